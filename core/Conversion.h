@@ -1,0 +1,44 @@
+#pragma once
+// The two currency conversions and their fixed constants.
+
+#include <functional>
+#include <string>
+
+#include "core/ConversionRow.h"
+#include "core/Extended.h"
+
+// Each constant is the extended value nearest its decimal; the hexadecimal
+// form is exact. Stored bytes, least significant first, in the comments.
+// 6.55957: e5 b8 53 3a 58 ff e7 d1 01 40
+inline constexpr long double FrancsPerEuro = 0xD1E7FF583A53B8E5p-62L;
+// 152449.015, the quotient 999999.99 / 6.55957 cut after three decimals:
+// 29 5c 8f c2 f5 40 e0 94 10 40
+inline constexpr long double EurosInputLimit = 0x94E040F5C28F5C29p-47L;
+// 6559569.934404, the product 999999.99 * 6.55957 cut after six decimals:
+// 81 7a 33 6a de a3 2e c8 15 40
+inline constexpr long double FrancsInputLimit = 0xC82EA3DE6A337A81p-42L;
+
+// The message shown for an amount above a row's limit.
+inline constexpr const char* TooRichMessage = "Houla ! Tu es trop riche pour moi !";
+
+// Shows a refusal and returns once the user has dismissed it.
+using PlainMessageSink = std::function<void(const std::string& text)>;
+
+// Converts the euros in `row` to francs. The steps, each reading the row
+// anew (five reads and three parses when converting):
+//   1. an empty entry: nothing happens;
+//   2. the entry is cleaned with Transforme and written back;
+//   3. it is read; 4. above EurosInputLimit it is refused (7-10);
+//   5. it is read again, multiplied by FrancsPerEuro (rounded once) and the
+//      result written to the caption; 6. it is read again and the entry
+//      rewritten in number format.
+//   7. refusal: caption "?"; 8. the sink shows TooRichMessage; 9. the entry
+//      is read again and rewritten; 10. the entry is selected.
+// Raises EConvertError when the entry is no amount and EOverflow when the
+// product exceeds the extended range, leaving the row as the steps before
+// left it.
+void ConversionEurosFrancs(ConversionRow& row, const PlainMessageSink& showPlainMessage);
+
+// The same steps for francs to euros: limit FrancsInputLimit, the amount
+// divided by FrancsPerEuro. Never overflows; raises EConvertError only.
+void ConversionFrancsEuros(ConversionRow& row, const PlainMessageSink& showPlainMessage);
