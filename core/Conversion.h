@@ -10,13 +10,13 @@
 // Each constant is the extended value nearest its decimal; the hexadecimal
 // form is exact. Stored bytes, least significant first, in the comments.
 // 6.55957: e5 b8 53 3a 58 ff e7 d1 01 40
-inline constexpr long double FrancsPerEuro = 0xD1E7FF583A53B8E5p-62L;
+inline constexpr long double FrancsPerEuro = 0xD1E7FF583A53B8E5p-61L;
 // 152449.015, the quotient 999999.99 / 6.55957 cut after three decimals:
 // 29 5c 8f c2 f5 40 e0 94 10 40
-inline constexpr long double EurosInputLimit = 0x94E040F5C28F5C29p-47L;
+inline constexpr long double EurosInputLimit = 0x94E040F5C28F5C29p-46L;
 // 6559569.934404, the product 999999.99 * 6.55957 cut after six decimals:
 // 81 7a 33 6a de a3 2e c8 15 40
-inline constexpr long double FrancsInputLimit = 0xC82EA3DE6A337A81p-42L;
+inline constexpr long double FrancsInputLimit = 0xC82EA3DE6A337A81p-41L;
 
 // The message shown for an amount above a row's limit.
 inline constexpr const char* TooRichMessage = "Houla ! Tu es trop riche pour moi !";

@@ -55,3 +55,12 @@ class ExtendedArithmeticScope {
   std::uint16_t callerControlWord_;
   std::uint16_t callerStatusFlags_;
 };
+
+// The compiler may move arithmetic that only touches registers across the
+// scope's control-word instructions. Passing a result through here pins its
+// computation before this point, so it runs under the scope's mode and its
+// flags are raised before the scope reads them.
+template <typename T>
+inline void FinishComputing(T& value) noexcept {
+  asm volatile("" : "+m"(value) : : "memory");
+}

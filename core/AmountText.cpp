@@ -1,0 +1,353 @@
+#include "core/AmountText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "core/Errors.h"
+#include "core/Extended.h"
+#include "core/PowersOfTen.h"
+
+char DecimalSeparator = '.';
+char ThousandSeparator = ',';
+
+namespace {
+
+constexpr char Space = ' ';
+constexpr char NoBreakSpace = '\xA0';
+
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+int DigitValue(char c) noexcept { return c - '0'; }
+
+}  // namespace
+
+std::string Transforme(std::string_view text) {
+  std::string cleaned;
+  cleaned.reserve(text.size());
+  std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned),
+               [](char c) { return c != Space && c != NoBreakSpace; });
+  return cleaned;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+namespace {
+
+// Reading stops taking exponent digits once the value reaches this, so an
+// exponent has at most four digits that count and any digit left over makes
+// the text invalid.
+constexpr int ExponentStop = 500;
+
+// The parts of a well-formed amount text, still as characters.
+struct ScannedAmount {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  int exponent = 0;
+};
+
+class AmountScanner {
+ public:
+  AmountScanner(std::string_view text, char decimalSeparator)
+      : text_(text), decimalSeparator_(decimalSeparator) {}
+
+  std::optional<ScannedAmount> Scan() {
+    ScannedAmount amount;
+    SkipSpaces();
+    amount.negative = TakeSign();
+    amount.integerDigits = TakeDigits();
+    const bool hasSeparator = Take(decimalSeparator_);
+    if (hasSeparator) {
+      amount.fractionDigits = TakeDigits();
+    }
+    if (amount.integerDigits.empty() && !hasSeparator) {
+      return std::nullopt;
+    }
+    if (Take('E') || Take('e')) {
+      amount.exponent = TakeExponent();
+    }
+    SkipSpaces();
+    if (position_ != text_.size()) {
+      return std::nullopt;
+    }
+    return amount;
+  }
+
+ private:
+  bool AtEnd() const { return position_ == text_.size(); }
+  char Next() const { return text_[position_]; }
+
+  bool Take(char c) {
+    if (AtEnd() || Next() != c) {
+      return false;
+    }
+    ++position_;
+    return true;
+  }
+
+  void SkipSpaces() {
+    while (Take(Space)) {
+    }
+  }
+
+  // True for "-"; "+" and no sign are both positive.
+  bool TakeSign() {
+    if (Take('-')) {
+      return true;
+    }
+    Take('+');
+    return false;
+  }
+
+  std::string_view TakeDigits() {
+    const std::size_t start = position_;
+    while (!AtEnd() && IsDigit(Next())) {
+      ++position_;
+    }
+    return text_.substr(start, position_ - start);
+  }
+
+  // Signed exponent; no digit at all reads as 0 ("1e", "1e+").
+  int TakeExponent() {
+    const bool negative = TakeSign();
+    int value = 0;
+    while (value < ExponentStop && !AtEnd() && IsDigit(Next())) {
+      value = value * 10 + DigitValue(Next());
+      ++position_;
+    }
+    return negative ? -value : value;
+  }
+
+  std::string_view text_;
+  char decimalSeparator_;
+  std::size_t position_ = 0;
+};
+
+// The digits of both parts as one integer D, from the left: D * 10, then
+// + digit, each rounded. While D stays below 10^19 every step is exact in a
+// 64-bit integer, which gives the same value as the extended steps and costs
+// far less; from the twentieth digit on the extended steps round.
+long double AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
+  constexpr int ExactDigits = 19;
+  std::uint64_t exact = 0;
+  int taken = 0;
+  long double value = 0;
+  bool beyondExact = false;
+  for (const std::string_view part : {integerDigits, fractionDigits}) {
+    for (const char c : part) {
+      if (!beyondExact && taken < ExactDigits) {
+        exact = exact * 10 + static_cast<std::uint64_t>(DigitValue(c));
+        ++taken;
+        continue;
+      }
+      if (!beyondExact) {
+        value = static_cast<long double>(exact);
+        beyondExact = true;
+      }
+      value = value * 10;
+      value = value + DigitValue(c);
+    }
+  }
+  return beyondExact ? value : static_cast<long double>(exact);
+}
+
+// D scaled by 10^(exponent - fraction digits) and signed, or nothing when a
+// step overflowed (or was invalid).
+std::optional<long double> EvaluateAmount(const ScannedAmount& scanned) {
+  const ExtendedArithmeticScope scope;
+  const std::int64_t scale =
+      std::int64_t{scanned.exponent} - static_cast<std::int64_t>(scanned.fractionDigits.size());
+  long double value = AccumulateDigits(scanned.integerDigits, scanned.fractionDigits);
+  value = ScaleByPowerOfTen(value, scale);
+  if (scanned.negative) {
+    value = -value;
+  }
+  FinishComputing(value);
+  if (scope.OverflowOrInvalidRaised()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+long double ParseAmount(std::string_view text) {
+  const std::optional<ScannedAmount> scanned = AmountScanner(text, DecimalSeparator).Scan();
+  const std::optional<long double> amount = scanned ? EvaluateAmount(*scanned) : std::nullopt;
+  if (!amount) {
+    throw EConvertError(text);
+  }
+  return *amount;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+constexpr int IntermediateDigitCount = 18;  // digits computed before the cut
+constexpr int Precision = 15;               // significant digits ever shown
+constexpr int Decimals = 2;
+constexpr int LargestNumberFormExponent = 15;  // more integer digits: exponent form
+
+// 0.d0 d1 ... d17 x 10^exponent, magnitude only.
+struct IntermediateDigits {
+  std::array<char, IntermediateDigitCount> digits;
+  int exponent;
+};
+
+// What is left to write after the cut: `digits` without trailing zeros,
+// read as 0.digits x 10^exponent. No digits means the amount shows as zero.
+struct KeptDigits {
+  std::string digits;
+  int exponent = 0;
+  bool negative = false;
+};
+
+constexpr long double TwoToThe63 = 0x8000000000000000P+0L;
+
+// Rounds a non-negative value to an integer, nearest with ties to even.
+// Below 2^63, adding 2^63 leaves a unit in the last place of exactly one, so
+// the addition itself does the rounding; from 2^63 on the value is an integer.
+long double RoundToInteger(long double x) noexcept {
+  if (x >= TwoToThe63) {
+    return x;
+  }
+  return (x + TwoToThe63) - TwoToThe63;
+}
+
+// The integer a non-negative integral extended value holds, read off its bits.
+std::uint64_t IntegerValue(long double integral) noexcept {
+  const ExtendedBits bits = ExtendedBits::Of(integral);
+  if (bits.significand == 0) {
+    return 0;
+  }
+  const int shift = 63 - (bits.BiasedExponent() - ExtendedBits::ExponentBias);
+  return bits.significand >> shift;
+}
+
+// First estimate of the decimal exponent from the binary one: floor(e *
+// log10(2)) + 1 with log10(2) ~ 19728 / 65536. The shift floors towards minus
+// infinity for negative e as well.
+int DecimalExponentEstimate(int binaryExponent) noexcept {
+  return ((binaryExponent * 19728) >> 16) + 1;
+}
+
+// Eighteen digits of a normal, non-zero magnitude.
+IntermediateDigits ComputeIntermediateDigits(long double amount) {
+  const ExtendedBits bits = ExtendedBits::Of(amount);
+  int exponent = DecimalExponentEstimate(bits.BiasedExponent() - ExtendedBits::ExponentBias);
+  long double x;
+  {
+    const ExtendedArithmeticScope scope;
+    x = RoundToInteger(ScaleByPowerOfTen(std::fabs(amount), IntermediateDigitCount - exponent));
+    if (x >= SmallPowersOfTen[IntermediateDigitCount]) {
+      x = RoundToInteger(x / 10);
+      ++exponent;
+    }
+    FinishComputing(x);
+  }
+  IntermediateDigits intermediate{{}, exponent};
+  std::uint64_t integer = IntegerValue(x);
+  for (int i = IntermediateDigitCount - 1; i >= 0; --i) {
+    intermediate.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  }
+  return intermediate;
+}
+
+// Adds one unit in the last place of `digits`; false when the carry runs out
+// of the first digit (all nines).
+bool IncrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return true;
+    }
+    *it = '0';
+  }
+  return false;
+}
+
+// Keeps the digits up to the second decimal (at most Precision of them),
+// rounding half away from zero on the next intermediate digit.
+KeptDigits CutToTwoDecimals(const IntermediateDigits& intermediate, bool negative) {
+  KeptDigits kept;
+  kept.exponent = intermediate.exponent;
+  const int count = std::min(intermediate.exponent + Decimals, Precision);
+  if (count < 0) {
+    return {};
+  }
+  kept.digits.assign(intermediate.digits.begin(), intermediate.digits.begin() + count);
+  if (intermediate.digits[static_cast<std::size_t>(count)] >= '5') {
+    if (!IncrementDigits(kept.digits) || count == 0) {
+      kept.digits = "1";
+      ++kept.exponent;
+    }
+  }
+  kept.digits.erase(kept.digits.find_last_not_of('0') + 1);
+  if (kept.digits.empty()) {
+    return {};
+  }
+  kept.negative = negative;
+  return kept;
+}
+
+KeptDigits KeepDigits(long double amount) {
+  const ExtendedBits bits = ExtendedBits::Of(amount);
+  if (bits.BiasedExponent() == 0) {  // zero or denormal: no digits
+    return {};
+  }
+  return CutToTwoDecimals(ComputeIntermediateDigits(amount), bits.IsNegative());
+}
+
+// "d.dddE<exponent - 1>", no grouping.
+std::string ExponentForm(const KeptDigits& kept) {
+  std::string text = kept.negative ? "-" : "";
+  text += kept.digits.front();
+  if (kept.digits.size() > 1) {
+    text += DecimalSeparator;
+    text.append(kept.digits, 1);
+  }
+  text += 'E';
+  text += std::to_string(kept.exponent - 1);
+  return text;
+}
+
+// Integer part grouped by threes, the separator, exactly two decimals.
+std::string NumberForm(const KeptDigits& kept) {
+  const auto digitAt = [&kept](int index) {
+    return index < static_cast<int>(kept.digits.size()) ? kept.digits[static_cast<std::size_t>(index)]
+                                                        : '0';
+  };
+  std::string text = kept.negative ? "-" : "";
+  const int integerDigits = std::max(kept.exponent, 0);
+  if (integerDigits == 0) {
+    text += '0';
+  }
+  for (int i = 0; i < integerDigits; ++i) {
+    if (i > 0 && (integerDigits - i) % 3 == 0) {
+      text += ThousandSeparator;
+    }
+    text += digitAt(i);
+  }
+  text += DecimalSeparator;
+  if (kept.exponent == -1) {
+    text += '0';
+    text += digitAt(0);
+  } else {
+    text += digitAt(integerDigits);
+    text += digitAt(integerDigits + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatAmount(long double amount) {
+  const KeptDigits kept = KeepDigits(amount);
+  return kept.exponent > LargestNumberFormExponent ? ExponentForm(kept) : NumberForm(kept);
+}
