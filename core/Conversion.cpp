@@ -41,6 +41,15 @@ long double FrancsToEuros(long double francs) {
   return euros;
 }
 
+// Comparing a denormal raises the x87's denormal-operand flag; the scope
+// keeps that from reaching the caller.
+bool WithinLimit(long double amount, long double limit) {
+  const ExtendedArithmeticScope scope;
+  bool within = amount <= limit;
+  FinishComputing(within);
+  return within;
+}
+
 void RewriteEntryInNumberFormat(ConversionRow& row) {
   row.SetEntryText(FormatAmount(ParseAmount(row.EntryText())));
 }
@@ -52,7 +61,7 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
   }
   row.SetEntryText(Transforme(row.EntryText()));
   const long double compared = ParseAmount(row.EntryText());
-  if (compared <= rule.limit) {
+  if (WithinLimit(compared, rule.limit)) {
     row.SetResultCaption(FormatAmount(rule.convert(ParseAmount(row.EntryText()))));
     RewriteEntryInNumberFormat(row);
     return;

@@ -14,6 +14,8 @@ class EConvertError : public std::exception {
  public:
   explicit EConvertError(std::string_view text);
   const char* what() const noexcept override { return message_.c_str(); }
+  // The whole message, also when the text held a NUL byte that what() stops at.
+  const std::string& Message() const noexcept { return message_; }
 
  private:
   std::string message_;

@@ -8,9 +8,10 @@ tests/core/ReferenceCasesTest.cpp checks the C++ routines against:
 
     scripts/amount_reference.py > tests/core/data/ReferenceCases.txt
 
-Each line: kind, input, expected output, tab-separated. Texts are written as
-Python-style escapes of their Windows-1252 bytes; values as the 20 hex digits
-of their ten bytes, most significant first (sign/exponent, then significand).
+Each line: kind, input, expected output, tab-separated. "P" lines read a
+text, given as the hex of its Windows-1252 bytes, and expect the value's
+ten bytes (20 hex digits, most significant first) or ERR; "F" lines write a
+value given by its ten bytes and expect the text. Separators "." and ",".
 """
 import random
 import sys
@@ -211,3 +212,59 @@ def format_amount(value, decimal=".", thousands=","):
     else:
         decimals = digit(max(E, 0)) + digit(max(E, 0) + 1)
     return sign + integer + decimal + decimals
+
+
+def random_texts(rng, count):
+    """Texts users type and texts nobody types: short noise, long digit runs,
+    exponents at the edges of the range, fractions past the tables."""
+    alphabet = "0123456789.eE+- ,"
+    texts = []
+    for _ in range(count):
+        r = rng.random()
+        if r < 0.25:
+            texts.append("".join(rng.choice(alphabet) for _ in range(rng.randint(0, 12))))
+            continue
+        text = rng.choice(["", "", "-", "+", " "])
+        text += "".join(rng.choice("0123456789") for _ in range(rng.randint(0, 24)))
+        if rng.random() < 0.7:
+            text += "." + "".join(rng.choice("0123456789") for _ in range(rng.randint(0, 24)))
+        if rng.random() < 0.4:
+            exponent = rng.choice([rng.randint(0, 40), rng.randint(4890, 4960),
+                                   rng.randint(490, 510), rng.randint(0, 5100)])
+            text += rng.choice("eE") + rng.choice(["", "+", "-"]) + str(exponent)
+        texts.append(text)
+    texts += ["0." + "0" * 4900 + "1" * 300, "1" * 4932, "1" * 4933, "0." + "0" * 6000 + "5",
+              "9" * 30 + "e-4970", "." + "9" * 200 + "e-4800"]
+    return texts
+
+
+def random_values(rng, count):
+    values = []
+    for _ in range(count):
+        if rng.random() < 0.4:
+            biased = rng.randint(0, 32766)
+            significand = rng.getrandbits(64)
+            significand = significand | (1 << 63) if biased else significand & ~(1 << 63)
+            values.append("%04X%016X" % ((rng.randint(0, 1) << 15) | biased, significand))
+            continue
+        digits = rng.choice([2, 3, 5, 10, 14, 15, 16, 17, 18, 19, 20])
+        value = Fraction(rng.randint(0, 10 ** digits), 10 ** rng.randint(0, digits + 2))
+        if rng.random() < 0.3:  # halfway cases in the second decimal
+            value = value.numerator // value.denominator + Fraction(rng.randint(0, 99), 100) + Fraction(5, 1000)
+        values.append(bits(round_ext(value * rng.choice([1, -1]))))
+    return values
+
+
+def main():
+    rng = random.Random(20261215)
+    out = sys.stdout
+    for text in random_texts(rng, 1500):
+        result = parse(text)
+        expected = "ERR" if result is None else bits(result[0], result[1])
+        out.write("P\t%s\t%s\n" % (text.encode("latin-1").hex(), expected))
+    for value in random_values(rng, 1500):
+        out.write("F\t%s\t%s\n" % (value, format_amount(from_bits(value)[0])))
+
+
+if __name__ == "__main__":
+    main()

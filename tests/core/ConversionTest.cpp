@@ -1,0 +1,225 @@
+#include "core/Conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AmountText.h"
+#include "core/Errors.h"
+#include "tests/core/FakeRow.h"
+#include "tests/core/SeparatorsGuard.h"
+
+namespace {
+
+using Conversion = void (*)(ConversionRow&, const PlainMessageSink&);
+constexpr Conversion EurosRow = ConversionEurosFrancs;
+constexpr Conversion FrancsRow = ConversionFrancsEuros;
+
+const std::string TooRich = "Houla ! Tu es trop riche pour moi !";
+
+// The conversions as the window runs them: "." for decimals.
+class ConversionTest : public testing::Test {
+ protected:
+  SeparatorsGuard separators_{'.', ','};
+};
+
+TEST_F(ConversionTest, ConvertsAmountsWithinTheLimit) {
+  const struct {
+    const char* row;
+    Conversion convert;
+    const char* entry;
+    const char* caption;
+    const char* rewritten;
+  } cases[] = {
+      {"euros",  EurosRow,  "100",            "655.96",      "100.00"},
+      {"euros",  EurosRow,  " 12 ",           "78.71",       "12.00"},
+      {"euros",  EurosRow,  "0.004",          "0.03",        "0.00"},  // result from the amount as read
+      {"euros",  EurosRow,  "-100",           "-655.96",     "-100.00"},
+      {"euros",  EurosRow,  "0",              "0.00",        "0.00"},
+      {"euros",  EurosRow,  "-0",             "0.00",        "0.00"},
+      {"euros",  EurosRow,  ".",              "0.00",        "0.00"},
+      {"euros",  EurosRow,  "152449.015",     "999,999.99",  "152,449.02"},  // equal to the limit
+      {"euros",  EurosRow,  "152449.015000000000001", "999,999.99", "152,449.02"},  // reads as the limit
+      {"euros",  EurosRow,  "1E-4940",        "0.00",        "0.00"},  // denormal, silently
+      {"euros",  EurosRow,  "-1.81E4931",     "-1.18728217E4932", "-1.81E4931"},
+      {"francs", FrancsRow, "6.55957",        "1.00",        "6.56"},  // quotient exactly 1
+      {"francs", FrancsRow, "100",            "15.24",       "100.00"},
+      {"francs", FrancsRow, "6559569.934404", "999,999.99",  "6,559,569.93"},
+      {"francs", FrancsRow, "6559569.9344040000002", "999,999.99", "6,559,569.93"},
+      {"francs", FrancsRow, "6559569.934",    "999,999.99",  "6,559,569.93"},
+      {"francs", FrancsRow, "-1.82E4931",     "-2.77457211372087E4930", "-1.82E4931"},
+      {"francs", FrancsRow, "1E-4940",        "0.00",        "0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
+    FakeRow row(c.entry);
+    c.convert(row, row.Sink());
+    EXPECT_EQ(row.Caption(), c.caption);
+    EXPECT_EQ(row.Entry(), c.rewritten);
+    EXPECT_FALSE(row.Selected());
+  }
+}
+
+TEST_F(ConversionTest, RefusesAboveLimit) {
+  const struct {
+    const char* row;
+    Conversion convert;
+    const char* entry;
+    const char* rewritten;
+  } cases[] = {
+      {"euros",  EurosRow,  "152449.0151",           "152,449.02"},
+      {"euros",  EurosRow,  "152449.01500000000001", "152,449.02"},  // next value above the limit
+      {"euros",  EurosRow,  "1E4932",                "1E4932"},
+      {"francs", FrancsRow, "6559569.9344040000003", "6,559,569.93"},  // next value above the limit
+      {"francs", FrancsRow, "6559569.935",           "6,559,569.94"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
+    FakeRow row(c.entry, "12.00");
+    c.convert(row, row.Sink());
+    EXPECT_EQ(row.Caption(), "?");
+    EXPECT_EQ(row.Entry(), c.rewritten);
+    EXPECT_TRUE(row.Selected());
+    EXPECT_EQ(row.Calls().back(), "SelectEntryText");
+  }
+}
+
+TEST_F(ConversionTest, ReadsFiveTimesAndWritesResultBeforeEntryWhenConverting) {
+  FakeRow row("100");
+  ConversionEurosFrancs(row, row.Sink());
+  const std::vector<std::string> expected = {
+      "EntryText",                                  // 1. empty?
+      "EntryText", "SetEntryText 100",              // 2. cleaned
+      "EntryText",                                  // 3. compared amount
+      "EntryText", "SetResultCaption 655.96",       // 5. result
+      "EntryText", "SetEntryText 100.00",           // 6. entry rewritten
+  };
+  EXPECT_EQ(row.Calls(), expected);
+}
+
+TEST_F(ConversionTest, ShowsRefusalBetweenCaptionAndRewrite) {
+  FakeRow row("152449.0151");
+  ConversionEurosFrancs(row, row.Sink());
+  const std::vector<std::string> expected = {
+      "EntryText",
+      "EntryText", "SetEntryText 152449.0151",
+      "EntryText",
+      "SetResultCaption ?",                         // 7.
+      "ShowPlainMessage " + TooRich,                // 8.
+      "EntryText", "SetEntryText 152,449.02",       // 9.
+      "SelectEntryText",                            // 10.
+  };
+  EXPECT_EQ(row.Calls(), expected);
+}
+
+TEST_F(ConversionTest, DoesNothingForAnEmptyEntry) {
+  for (const Conversion convert : {EurosRow, FrancsRow}) {
+    FakeRow row("", "655.96");
+    convert(row, row.Sink());
+    EXPECT_EQ(row.Calls(), std::vector<std::string>{"EntryText"});
+    EXPECT_EQ(row.Caption(), "655.96");
+  }
+}
+
+TEST_F(ConversionTest, SpacesOnlyBecomeEmptyAndUnreadable) {
+  FakeRow row("   ", "655.96");
+  try {
+    ConversionFrancsEuros(row, row.Sink());
+    ADD_FAILURE() << "no exception";
+  } catch (const EConvertError& error) {
+    EXPECT_STREQ(error.what(), "'' n'est pas une valeur en virgule flottante correcte");
+  }
+  EXPECT_EQ(row.Entry(), "");
+  EXPECT_EQ(row.Caption(), "655.96");
+}
+
+// Each row of this table stops the conversion at one step; what the row
+// holds then is what the user sees behind the error box.
+TEST_F(ConversionTest, LeavesTheRowAsTheFailedStepFoundIt) {
+  const auto decimalComma = [] { DecimalSeparator = ','; };
+  const struct {
+    const char* failure;
+    Conversion convert;
+    const char* entry;
+    int readToInterfere;  // 0: none
+    const char* message;
+    const char* caption;
+    const char* lastCall;
+  } cases[] = {
+      {"parse in step 3",     EurosRow,  " a b c ", 0, "'abc' n'est pas une valeur en virgule flottante correcte", "old", "EntryText"},
+      {"parse in step 5",     FrancsRow, "1.5",     4, "'1.5' n'est pas une valeur en virgule flottante correcte", "old", "EntryText"},
+      {"overflow in step 5",  EurosRow,  "-1.82E4931", 0, "D\xE9" "bordement en virgule flottante", "old", "EntryText"},
+      {"parse in step 6",     EurosRow,  "1.5",     5, "'1.5' n'est pas une valeur en virgule flottante correcte", "9.84", "EntryText"},
+      {"parse in step 9",     EurosRow,  "2.5E5",   4, "'2.5E5' n'est pas une valeur en virgule flottante correcte", "?", "EntryText"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failure);
+    const SeparatorsGuard separators('.', ',');
+    FakeRow row(c.entry, "old");
+    if (c.readToInterfere != 0) {
+      row.BeforeRead(c.readToInterfere, decimalComma);
+    }
+    std::string message;
+    try {
+      c.convert(row, row.Sink());
+      ADD_FAILURE() << "no exception";
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(row.Entry(), Transforme(c.entry));
+    EXPECT_EQ(row.Caption(), c.caption);
+    EXPECT_FALSE(row.Selected());
+    EXPECT_EQ(row.Calls().back(), c.lastCall);
+  }
+}
+
+TEST_F(ConversionTest, RaisesOverflowOnlyForTheEurosRow) {
+  FakeRow euros("-1.82E4931");
+  EXPECT_THROW(ConversionEurosFrancs(euros, euros.Sink()), EOverflow);
+  FakeRow francs("-1.82E4931");
+  EXPECT_NO_THROW(ConversionFrancsEuros(francs, francs.Sink()));
+}
+
+TEST_F(ConversionTest, SecondConversionDependsOnTheThousandsSeparator) {
+  const struct {
+    char thousands;
+    const char* entry;
+    const char* secondCaption;  // nullptr: EConvertError
+  } cases[] = {
+      {' ',    "1000",       "6 559.57"},
+      {'\xA0', "1000",       "6\xA0" "559.57"},
+      {' ',    "152449.015", "?"},          // 152449.02 is above the limit
+      {'\xA0', "152449.015", "?"},
+      {',',    "1000",       nullptr},
+      {',',    "152449.015", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " with separator " + c.thousands);
+    const SeparatorsGuard separators('.', c.thousands);
+    FakeRow row(c.entry);
+    ConversionEurosFrancs(row, row.Sink());
+    const std::string rewritten = row.Entry();
+    if (c.secondCaption == nullptr) {
+      const std::string caption = row.Caption();
+      EXPECT_THROW(ConversionEurosFrancs(row, row.Sink()), EConvertError);
+      EXPECT_EQ(row.Entry(), rewritten);
+      EXPECT_EQ(row.Caption(), caption);
+    } else {
+      ConversionEurosFrancs(row, row.Sink());
+      EXPECT_EQ(row.Caption(), c.secondCaption);
+    }
+  }
+}
+
+TEST_F(ConversionTest, TheLargestConvertedAmountsStayBelowAMillion) {
+  // The limits hold 152449.015 and 6559569.934404 exactly as read from text.
+  EXPECT_EQ(ParseAmount("152449.015"), EurosInputLimit);
+  EXPECT_EQ(ParseAmount("6559569.934404"), FrancsInputLimit);
+  EXPECT_EQ(ParseAmount("6.55957"), FrancsPerEuro);
+  EXPECT_LT(EurosInputLimit * FrancsPerEuro, 999999.99L);
+  EXPECT_LT(FrancsInputLimit / FrancsPerEuro, 999999.99L);
+}
+
+}  // namespace
