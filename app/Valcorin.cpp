@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include <cstdio>
+
+#include "app/DisplayCheck.h"
+#include "core/AmountText.h"
+#include "ui/Pictures.h"
+#include "ui/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    if (!DisplayConfigured()) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(ProgramIcon());
+    LoadSeparators();
+
+    TForm1 form;
+    form.show();
+    QApplication::exec();
+    // Closing the window is the only way the program ends, and it ends well.
+    return 0;
+}

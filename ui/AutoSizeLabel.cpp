@@ -1,0 +1,66 @@
+#include "ui/AutoSizeLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int MeasureFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
+
+}  // namespace
+
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QWidget(parent)
+{
+    // Every pixel is painted here, so Qt need not paint the window behind.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void AutoSizeLabel::SetCaption(const QString& caption)
+{
+    if (caption == CaptionText)
+        return;
+    CaptionText = caption;
+    SizeToCaption();
+    update();
+}
+
+void AutoSizeLabel::SetAlignment(FormLayout::TextAlignment alignment)
+{
+    TextAlign = alignment;
+    update();
+}
+
+QSize AutoSizeLabel::CaptionSize() const
+{
+    const QString measured = CaptionText.isEmpty() ? QStringLiteral(" ") : CaptionText;
+    return QFontMetrics(font()).size(MeasureFlags, measured);
+}
+
+void AutoSizeLabel::SizeToCaption()
+{
+    const QSize size = CaptionSize();
+    const int left = TextAlign == FormLayout::TextAlignment::Right
+                         ? x() + width() - size.width()
+                         : x();
+    setGeometry(left, y(), size.width(), size.height());
+}
+
+void AutoSizeLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    const int horizontal = TextAlign == FormLayout::TextAlignment::Right ? Qt::AlignRight
+                                                                         : Qt::AlignLeft;
+    painter.drawText(rect(), MeasureFlags | horizontal | Qt::AlignTop, CaptionText);
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        SizeToCaption();
+    QWidget::changeEvent(event);
+}
