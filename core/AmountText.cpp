@@ -345,9 +345,31 @@ std::string NumberForm(const KeptDigits& kept) {
   return text;
 }
 
+// No amount the program computes is infinite or not a number, but a caller
+// handing one over still gets a defined text rather than digits of garbage.
+// Unnormals (integer bit clear with a non-zero exponent) are invalid operands
+// to the x87 and count as not a number.
+const char* NonFiniteText(long double amount) {
+  const ExtendedBits bits = ExtendedBits::Of(amount);
+  const bool integerBit = (bits.significand >> 63) != 0;
+  if (bits.BiasedExponent() == 0x7FFF) {
+    if (bits.significand << 1 != 0 || !integerBit) {
+      return "NAN";
+    }
+    return bits.IsNegative() ? "-INF" : "INF";
+  }
+  if (bits.BiasedExponent() != 0 && !integerBit) {
+    return "NAN";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string FormatAmount(long double amount) {
+  if (const char* special = NonFiniteText(amount)) {
+    return special;
+  }
   const KeptDigits kept = KeepDigits(amount);
   return kept.exponent > LargestNumberFormExponent ? ExponentForm(kept) : NumberForm(kept);
 }

@@ -46,7 +46,8 @@ long double ParseAmount(std::string_view text);
 //   FormatAmount(500*6.55957) -> "3,279.79"  FormatAmount(-0.004) -> "0.00"
 //   FormatAmount(999999999999999.5) -> "1E15"
 //   FormatAmount(1e20/6.55957)      -> "1.5244901723741E19"
-// Raises nothing and leaves no floating-point flag raised.
+// Raises nothing and leaves no floating-point flag raised. Given what no
+// conversion produces, it still writes a defined text: "INF", "-INF", "NAN".
 std::string FormatAmount(long double amount);
 
 // Takes both separators from the user's locale (LC_ALL, LC_NUMERIC, LANG, as

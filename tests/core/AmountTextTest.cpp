@@ -268,6 +268,23 @@ TEST(FormatAmountTest, WritesZeroAndDenormalsWithoutSign) {
   }
 }
 
+TEST(FormatAmountTest, WritesADefinedTextForWhatIsNoAmount) {
+  const struct {
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"7FFF8000000000000000", "INF"},
+      {"FFFF8000000000000000", "-INF"},
+      {"7FFFC000000000000000", "NAN"},
+      {"7FFF0000000000000001", "NAN"},  // pseudo-NaN
+      {"40004000000000000000", "NAN"},  // unnormal: integer bit clear
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(FormatAmount(FromStoredBytes(c.bytes)), c.text);
+  }
+}
+
 TEST(FormatAmountTest, UsesTheCurrentSeparators) {
   const struct {
     char decimal;
