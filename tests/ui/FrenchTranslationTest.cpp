@@ -1,0 +1,50 @@
+// Qt's own texts in French: the entry field's editing menu.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "ui/FrenchTranslation.h"
+
+namespace {
+
+// The items of a menu as the user reads them: no access-key '&', no
+// shortcut text after the tab, separators left out.
+QStringList ItemTexts(const QMenu& menu) {
+  QStringList texts;
+  const auto actions = menu.actions();
+  for (const QAction* action : actions) {
+    if (!action->isSeparator()) {
+      texts << action->text().section(u'\t', 0, 0).remove(u'&');
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+class FrenchTranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void entryFieldMenuReadsInFrench();
+};
+
+void FrenchTranslationTest::entryFieldMenuReadsInFrench() {
+  QVERIFY(InstallFrenchTranslation(*qApp));
+
+  QPlainTextEdit field;
+  const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+
+  QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "R\u00E9tablir", "Couper", "Copier", "Coller", "Supprimer",
+                                          "Tout s\u00E9lectionner"}));
+  // The access keys come with the translation.
+  QVERIFY(menu->actions().front()->text().contains(u'&'));
+}
+
+QTEST_MAIN(FrenchTranslationTest)
+#include "FrenchTranslationTest.moc"
