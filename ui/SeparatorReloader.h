@@ -1,0 +1,34 @@
+#pragma once
+// Follows a change of the user's locale settings while the program runs.
+//
+// When the desktop announces new regional settings, Qt posts one
+// QEvent::LocaleChange to the application, which then passes a LocaleChange
+// on to every widget. The separators must be reloaded once per
+// announcement, so only the event addressed to the application object
+// counts; the copies the widgets receive, and the LocaleChange a widget gets
+// when the program sets its locale, are ignored.
+//
+// The window's first activation forces the decimal separator to '.', but
+// that does not recur: after an announcement both separators are the
+// locale's until the program ends.
+
+#include <QObject>
+
+#include <functional>
+
+class QEvent;
+
+class SeparatorReloader : public QObject {
+  Q_OBJECT
+
+ public:
+  // Installs itself as an event filter on the application, which must
+  // exist, and becomes its child. `reload` is run on each announcement;
+  // the program passes nothing and gets LoadSeparators.
+  explicit SeparatorReloader(std::function<void()> reload = {});
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> reload_;
+};
