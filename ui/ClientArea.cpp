@@ -1,7 +1,6 @@
 #include "ui/ClientArea.h"
 
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
@@ -15,7 +14,7 @@ QSize ClientArea::ControlsExtent() const
     QSize extent(0, 0);
     for (const QObject* child : children()) {
         const auto* control = qobject_cast<const QWidget*>(child);
-        if (control == nullptr || control->isHidden())
+        if (control == nullptr || !control->isVisibleTo(this))
             continue;
         const QRect bounds = control->geometry();
         extent = extent.expandedTo(QSize(bounds.x() + bounds.width(), bounds.y() + bounds.height()));
@@ -53,8 +52,4 @@ void ClientArea::UpdateExtent()
     if (extent == minimumSize())
         return;
     setMinimumSize(extent);
-    // The scroll area lays the surface out again when asked to: a smaller
-    // extent must take away scroll bars that are no longer needed.
-    if (QWidget* viewport = parentWidget(); viewport != nullptr && viewport->parentWidget() != nullptr)
-        QCoreApplication::postEvent(viewport->parentWidget(), new QEvent(QEvent::LayoutRequest));
 }

@@ -266,11 +266,22 @@ void TForm1::CentreOnDesktop()
         move(position);
 }
 
+// Platforms that know the frame before the window is mapped report it by the
+// time the window shows; an X11 window manager reports it only after framing
+// the window, and the window then hears of it as a move or a resize.
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (!OuterSizeFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        FitOuterSize();
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!OuterSizeFitted)
+            FitOuterSize();
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 
@@ -279,10 +290,9 @@ void TForm1::resizeEvent(QResizeEvent*)
     Scroller->setGeometry(rect());
 }
 
-// The frame's size is known only once a window manager has framed the
-// window; from then on the client area is the outer size less the frame.
-// Without a window manager there is no frame and the client area already has
-// the outer size.
+// Once the frame's size is known, the client area becomes the outer size
+// less the frame, once. Without a window manager there is no frame and the
+// client area already has the outer size.
 void TForm1::FitOuterSize()
 {
     if (!isVisible() || windowState() != Qt::WindowNoState)
