@@ -1,0 +1,257 @@
+// How long reading, writing and converting an amount take, each beside the C
+// library's routine for the same job on the same inputs: strtold for
+// ParseAmount, snprintf("%'.2Lf") under a locale that groups digits for
+// FormatAmount. The target is half the C library's time or less, and under a
+// microsecond for a whole conversion.
+//
+// The inputs are a fixed mix of what users type into an entry field (at most
+// 11 characters). Each iteration takes the next text or amount of the mix in
+// turn, so the time per iteration is the time of one call, averaged over the
+// mix. Texts that are no amount cost an exception; they are timed apart and
+// not counted in the comparison, where strtold would only stop early.
+
+#include <benchmark/benchmark.h>
+
+#include <cfenv>
+#include <clocale>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/AmountText.h"
+#include "core/Conversion.h"
+#include "core/ConversionRow.h"
+#include "core/Errors.h"
+#include "core/Extended.h"
+
+namespace {
+
+// Amounts as typed: whole sums, cents, a fraction of a cent, both limits, a
+// refusal (6559569.93 euros), a negative amount, an exponent, spaces around.
+const std::vector<std::string> TypedTexts = {
+    "100", "12.50",   "1500",   "0.004",   "152449.015", "6559569.93", "-100",  "99.99",
+    "1E3", "   42  ", "100000", "655.957", "2500.75",    "0.5",        "19.99", "3000000",
+};
+
+// Typing slips, each raising EConvertError.
+const std::vector<std::string> InvalidTexts = {"abc", "1,5", "12a", "1..5"};
+
+// snprintf's "'" flag groups the integer part as LC_NUMERIC says; this locale
+// groups by threes with ",", as FormatAmount does by default.
+constexpr const char* GroupingLocale = "en_US.UTF-8";
+
+// The amounts FormatAmount writes in a conversion: each typed amount, for the
+// rewritten entry, and its value in francs, for the result. Computed once,
+// before any timing: the multiplication raises the x87 inexact flag.
+const std::vector<long double>& WrittenAmounts() {
+  static const std::vector<long double> amounts = [] {
+    std::vector<long double> written;
+    for (const std::string& text : TypedTexts) {
+      const long double amount = ParseAmount(text);
+      written.push_back(amount);
+      written.push_back(amount * FrancsPerEuro);
+    }
+    return written;
+  }();
+  return amounts;
+}
+
+// Whether the x87 exception flags are raised when the core is called. In the
+// program they normally are clear: its extended arithmetic runs inside the core's
+// own scopes, which leave none raised. A caller with a flag raised makes each
+// scope restore it through the whole x87 environment, which costs more.
+enum class CallerFlags { Clear, Raised };
+
+void SetCallerFlags(CallerFlags flags) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  if (flags == CallerFlags::Raised) {
+    std::feraiseexcept(FE_INEXACT);
+  }
+}
+
+// The "'" flag, grouping the integer part, is POSIX rather than ISO C++.
+int WriteGrouped(char* text, std::size_t size, long double amount) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+  return std::snprintf(text, size, "%'.2Lf", amount);
+#pragma GCC diagnostic pop
+}
+
+// Hands out the items of a mix one after the other, starting over at the end.
+template <typename Item>
+class InTurn {
+ public:
+  explicit InTurn(std::vector<Item> items) : items_(std::move(items)) {}
+
+  const Item& Next() {
+    const Item& item = items_[next_];
+    next_ = next_ + 1 == items_.size() ? 0 : next_ + 1;
+    return item;
+  }
+
+ private:
+  std::vector<Item> items_;
+  std::size_t next_ = 0;
+};
+
+// A row of its own: an entry text, whether it is selected, a caption.
+class StandaloneRow final : public ConversionRow {
+ public:
+  std::string EntryText() const override { return entry; }
+  void SetEntryText(const std::string& text) override { entry = text; }
+  void SelectEntryText() override { selected = true; }
+  void SetResultCaption(const std::string& text) override { caption = text; }
+
+  std::string entry;
+  bool selected = false;
+  std::string caption = "?";
+};
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void ParseAmountTyped(benchmark::State& state, CallerFlags flags) {
+  InTurn<std::string> texts(TypedTexts);
+  SetCallerFlags(flags);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseAmount(texts.Next()));
+  }
+}
+BENCHMARK_CAPTURE(ParseAmountTyped, FlagsClear, CallerFlags::Clear);
+BENCHMARK_CAPTURE(ParseAmountTyped, FlagsRaised, CallerFlags::Raised);
+
+void StrtoldTyped(benchmark::State& state) {
+  InTurn<std::string> texts(TypedTexts);
+  for (auto _ : state) {
+    char* end = nullptr;
+    benchmark::DoNotOptimize(std::strtold(texts.Next().c_str(), &end));
+    benchmark::DoNotOptimize(end);
+  }
+}
+BENCHMARK(StrtoldTyped);
+
+void ParseAmountInvalid(benchmark::State& state) {
+  InTurn<std::string> texts(InvalidTexts);
+  SetCallerFlags(CallerFlags::Clear);
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(ParseAmount(texts.Next()));
+    } catch (const EConvertError& error) {
+      benchmark::DoNotOptimize(error.what());
+    }
+  }
+}
+BENCHMARK(ParseAmountInvalid);
+
+void StrtoldInvalid(benchmark::State& state) {
+  InTurn<std::string> texts(InvalidTexts);
+  for (auto _ : state) {
+    char* end = nullptr;
+    benchmark::DoNotOptimize(std::strtold(texts.Next().c_str(), &end));
+    benchmark::DoNotOptimize(end);
+  }
+}
+BENCHMARK(StrtoldInvalid);
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void FormatAmountTyped(benchmark::State& state, CallerFlags flags) {
+  InTurn<long double> amounts(WrittenAmounts());
+  SetCallerFlags(flags);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatAmount(amounts.Next()));
+  }
+}
+BENCHMARK_CAPTURE(FormatAmountTyped, FlagsClear, CallerFlags::Clear);
+BENCHMARK_CAPTURE(FormatAmountTyped, FlagsRaised, CallerFlags::Raised);
+
+void SnprintfGroupedTyped(benchmark::State& state) {
+  InTurn<long double> amounts(WrittenAmounts());
+  char text[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(WriteGrouped(text, sizeof text, amounts.Next()));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(SnprintfGroupedTyped);
+
+// ---------------------------------------------------------------------------
+// Converting: the text is typed into the row, then converted with all its
+// reads, parses and writes.
+
+void ConversionTyped(benchmark::State& state,
+                     void (*convert)(ConversionRow&, const PlainMessageSink&)) {
+  InTurn<std::string> texts(TypedTexts);
+  StandaloneRow row;
+  const PlainMessageSink dismissAtOnce = [](const std::string&) {};
+  SetCallerFlags(CallerFlags::Clear);
+  for (auto _ : state) {
+    row.entry = texts.Next();
+    convert(row, dismissAtOnce);
+  }
+  benchmark::DoNotOptimize(row.caption);
+}
+BENCHMARK_CAPTURE(ConversionTyped, EurosFrancs, ConversionEurosFrancs);
+BENCHMARK_CAPTURE(ConversionTyped, FrancsEuros, ConversionFrancsEuros);
+
+// ---------------------------------------------------------------------------
+// The floating-point discipline alone: one scope with nothing inside, which
+// every reading, writing, comparison and conversion step opens once.
+
+void EmptyArithmeticScope(benchmark::State& state, CallerFlags flags) {
+  SetCallerFlags(flags);
+  for (auto _ : state) {
+    const ExtendedArithmeticScope scope;
+    benchmark::DoNotOptimize(scope.OverflowOrInvalidRaised());
+  }
+}
+BENCHMARK_CAPTURE(EmptyArithmeticScope, FlagsClear, CallerFlags::Clear);
+BENCHMARK_CAPTURE(EmptyArithmeticScope, FlagsRaised, CallerFlags::Raised);
+
+// ---------------------------------------------------------------------------
+// Both sides of each comparison must do the same work: the same values read,
+// the same texts written. Returns false, saying where, when they do not.
+
+bool SidesAgree() {
+  bool agree = true;
+  for (const std::string& text : TypedTexts) {
+    if (ParseAmount(text) != std::strtold(text.c_str(), nullptr)) {
+      std::fprintf(stderr, "ParseAmount and strtold read '%s' differently\n", text.c_str());
+      agree = false;
+    }
+  }
+  for (const long double amount : WrittenAmounts()) {
+    char text[64];
+    WriteGrouped(text, sizeof text, amount);
+    if (FormatAmount(amount) != text) {
+      std::fprintf(stderr, "FormatAmount writes '%s' where snprintf writes '%s'\n",
+                   FormatAmount(amount).c_str(), text);
+      agree = false;
+    }
+  }
+  return agree;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::setlocale(LC_NUMERIC, GroupingLocale) == nullptr) {
+    std::fprintf(stderr, "The locale %s is missing (scripts/install-deps.sh generates it)\n",
+                 GroupingLocale);
+    return 1;
+  }
+  if (!SidesAgree()) {
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
