@@ -92,18 +92,28 @@ QPoint CentredOn(const QRect& area, const QSize& size) {
   return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
 }
 
-// The box's outer size, frame included, which is what gets centred (a
-// window's position is its frame's). Some platforms know a window's frame as
-// soon as it exists; an X11 window manager tells it only after mapping, and
-// then the active window's frame, drawn by the same window manager, is the
-// best estimate.
-QSize OuterSize(QDialog& dialog, const QWidget* activeWindow) {
+// The frame the window manager will draw around the box. Centring must
+// count it, since a user sees the framed box. Some platforms know a window's
+// frame as soon as it exists; an X11 window manager tells it only after
+// mapping, and then the active window's frame, drawn by the same window
+// manager, is the best estimate.
+QMargins ExpectedFrame(QDialog& dialog, const QWidget* activeWindow) {
   dialog.winId();  // creates the platform window, so its frame can be asked for
-  QMargins frame = dialog.windowHandle()->frameMargins();
-  if (frame.isNull() && activeWindow != nullptr && activeWindow->windowHandle() != nullptr) {
-    frame = activeWindow->windowHandle()->frameMargins();
+  const QMargins own = dialog.windowHandle()->frameMargins();
+  if (own.isNull() && activeWindow != nullptr && activeWindow->windowHandle() != nullptr) {
+    return activeWindow->windowHandle()->frameMargins();
   }
-  return dialog.size().grownBy(frame);
+  return own;
+}
+
+// Places the framed box in the middle of `area`. The position is given for
+// the inside of the frame (setGeometry, not move): X11 window managers
+// differ in how they read a frame position asked for before mapping, while
+// every platform honours an inner one.
+void CentreOn(QDialog& dialog, const QRect& area, const QWidget* activeWindow) {
+  const QMargins frame = ExpectedFrame(dialog, activeWindow);
+  const QPoint frameTopLeft = CentredOn(area, dialog.size().grownBy(frame));
+  dialog.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), dialog.size()));
 }
 
 // Gives the window that was active its activation back and the focus to the
@@ -135,7 +145,7 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   BuildContents(*dialog, icon, text, screenArea.width() / 2);
   dialog->ensurePolished();  // the style's fonts and margins, before measuring
   dialog->adjustSize();
-  dialog->move(CentredOn(screenArea, OuterSize(*dialog, activeWindow)));
+  CentreOn(*dialog, screenArea, activeWindow);
 
   dialog->exec();
   delete dialog;
