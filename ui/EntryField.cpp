@@ -30,17 +30,26 @@ bool TypesText(const QKeyEvent* event)
     return !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier);
 }
 
+// Room right of the text for the caret.
+constexpr int CaretRoom = 2;
+
 }  // namespace
 
-EntryField::EntryField(QWidget* parent) : QPlainTextEdit(parent)
+EntryField::EntryField(QWidget* parent) : QTextEdit(parent)
 {
+    setAcceptRichText(false);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Lines wrap two pixels short of the field's inside, so that the caret
+    // after a right-aligned text stays in view (see resizeEvent).
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
-    // One line of a 21-pixel font fills the 24 pixels inside the edge.
+    // One line of a 21-pixel font fills the 24 pixels inside the edge. With
+    // its leading a line is 25 pixels: a text edit scrolls by pixels and so
+    // still brings the caret's line into view, where a plain text edit,
+    // scrolling by whole lines, would stay on the first one.
     document()->setDocumentMargin(0);
     // Unfocused, a selection is drawn with the inactive group's colours:
     // making them those of plain text hides the selection until the field
@@ -96,12 +105,18 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    QTextEdit::keyPressEvent(event);
+}
+
+void EntryField::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    setLineWrapColumnOrWidth(std::max(1, viewport()->width() - CaretRoom));
 }
 
 void EntryField::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QPlainTextEdit::mouseDoubleClickEvent(event);
+    QTextEdit::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
 
@@ -118,8 +133,8 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event)
     if (event->commitString().size() > room) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&cut);
+        QTextEdit::inputMethodEvent(&cut);
         return;
     }
-    QPlainTextEdit::inputMethodEvent(event);
+    QTextEdit::inputMethodEvent(event);
 }

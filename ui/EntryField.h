@@ -1,9 +1,10 @@
 #pragma once
 // A multi-line entry field as the window's two rows need it.
 //
-// - Text is right-aligned and wraps at the field's width (at a word
-//   boundary where there is one); the field never scrolls sideways and never
-//   shows a scroll bar; it scrolls vertically only to keep the caret in view.
+// - Text is right-aligned and wraps at the field's width, less room for the
+//   caret (at a word boundary where there is one); the field never scrolls
+//   sideways and never shows a scroll bar; it scrolls vertically only to
+//   keep the caret in view.
 // - A sunken edge two pixels thick, as the layout's fields have.
 // - MaxLength limits what the user types, pastes or drops: the text may
 //   grow to MaxLength characters and no further; a paste that does not fit
@@ -22,13 +23,13 @@
 // - doubleClicked() is emitted after the field's own double-click handling,
 //   which selects the word under the pointer.
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QString>
 
 class QKeyEvent;
 class QMimeData;
 
-class EntryField : public QPlainTextEdit {
+class EntryField : public QTextEdit {
     Q_OBJECT
 
 public:
@@ -50,6 +51,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 

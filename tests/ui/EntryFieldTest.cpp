@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include "ui/DesignFonts.h"
 #include "ui/EntryField.h"
@@ -48,6 +50,12 @@ bool HasColour(const QImage& image, QColor colour)
     return false;
 }
 
+// The lines the field's one paragraph is wrapped into.
+int LineCount(const EntryField& field)
+{
+    return field.document()->firstBlock().layout()->lineCount();
+}
+
 }  // namespace
 
 class EntryFieldTest : public QObject {
@@ -65,6 +73,7 @@ private slots:
     void tabMovesFocusWithoutKeyDown();
     void doubleClickSelectsWordThenSignals();
     void wrapsWithoutScrollBars();
+    void scrollsToKeepCaretInView();
     void textIsRightAligned();
     void selectionShowsOnlyWithFocus();
 };
@@ -221,8 +230,21 @@ void EntryFieldTest::wrapsWithoutScrollBars()
     QVERIFY(!fixture.field->horizontalScrollBar()->isVisible());
     QVERIFY(!fixture.field->verticalScrollBar()->isVisible());
     QCOMPARE(fixture.field->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(fixture.field->document()->lineCount() > 1);
+    QVERIFY(LineCount(*fixture.field) > 1);
     QCOMPARE(fixture.field->geometry(), QRect(14, 16, 118, 28));
+}
+
+void EntryFieldTest::scrollsToKeepCaretInView()
+{
+    FieldOnWindow fixture;
+    // Eleven characters are wider than the field: the last one wraps.
+    QTest::keyClicks(fixture.field, QStringLiteral("1234567.891"));
+    QCOMPARE(LineCount(*fixture.field), 2);
+    QVERIFY(fixture.field->verticalScrollBar()->value() > 0);
+    const QRect caret = fixture.field->cursorRect();
+    QVERIFY(fixture.field->viewport()->rect().contains(caret.center()));
+    // After right-aligned text, the caret stands right of it, still inside.
+    QVERIFY(caret.x() >= fixture.field->viewport()->width() - 3);
 }
 
 void EntryFieldTest::textIsRightAligned()
