@@ -33,9 +33,10 @@ QString FromAmountText(std::string_view text);
 
 // The text of a multi-line field as the core reads it: every line break
 // becomes CR LF, the way an edit control of the original platform holds it,
-// and the rest is encoded as ToAmountText does. A QPlainTextEdit separates
-// its lines with '\n' in toPlainText(), with U+2029 (paragraph separator)
-// in toRawText() and QTextCursor selections, and a soft break is U+2028;
+// and the rest is encoded as ToAmountText does. Qt's text edits (QTextEdit,
+// QPlainTextEdit) separate lines with '\n' in toPlainText(), with U+2029
+// (paragraph separator) in toRawText() and QTextCursor selections, and a
+// soft break is U+2028;
 // each of them, and CR LF or a lone CR from any other source, is one line
 // break here.
 //   ToAmountTextLines(u"100.00\n")        -> "100.00\r\n"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 #include <memory>
@@ -31,14 +32,27 @@ class FrenchTranslationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void entryFieldMenuReadsInFrench();
+  void initTestCase();
+  void editingMenuReadsInFrench_data();
+  void editingMenuReadsInFrench();
 };
 
-void FrenchTranslationTest::entryFieldMenuReadsInFrench() {
-  QVERIFY(InstallFrenchTranslation(*qApp));
+void FrenchTranslationTest::initTestCase() { QVERIFY(InstallFrenchTranslation(*qApp)); }
 
-  QPlainTextEdit field;
-  const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+void FrenchTranslationTest::editingMenuReadsInFrench_data() {
+  QTest::addColumn<bool>("plain");
+  // Both of Qt's text edits build their menu from the same translated texts;
+  // the entry field is one of them.
+  QTest::newRow("QTextEdit") << false;
+  QTest::newRow("QPlainTextEdit") << true;
+}
+
+void FrenchTranslationTest::editingMenuReadsInFrench() {
+  QFETCH(bool, plain);
+  QTextEdit richField;
+  QPlainTextEdit plainField;
+  const std::unique_ptr<QMenu> menu(plain ? plainField.createStandardContextMenu()
+                                          : richField.createStandardContextMenu());
 
   QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "R\u00E9tablir", "Couper", "Copier", "Coller", "Supprimer",
                                           "Tout s\u00E9lectionner"}));
