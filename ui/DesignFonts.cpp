@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/FormLayout.h"
+
 namespace {
 
 constexpr char SubstituteFamily[] = "Liberation Sans";

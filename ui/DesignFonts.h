@@ -6,8 +6,6 @@
 
 #include <QFont>
 
-#include "ui/FormLayout.h"
-
 // Makes every request for the layout's family resolve to the substitute.
 // Safe to call more than once; TForm1 calls it before it sets any font.
 void SubstituteDesignFonts();

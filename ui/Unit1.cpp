@@ -1,7 +1,6 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -233,9 +232,11 @@ void TForm1::SetTabOrder(QWidget* const controls[])
     std::size_t stops = 0;
     for (std::size_t index = 0; index < ComponentCount; ++index) {
         const int order = Components[index].tabOrder;
-        if (order != FormLayout::NoTabStop && controls[index] != nullptr)
-            chain[static_cast<std::size_t>(order)] = controls[index];
-        stops = std::max(stops, static_cast<std::size_t>(order + 1));
+        if (order == FormLayout::NoTabStop || controls[index] == nullptr)
+            continue;
+        const auto position = static_cast<std::size_t>(order);
+        chain[position] = controls[index];
+        stops = std::max(stops, position + 1);
     }
     for (std::size_t index = 0; index + 1 < stops; ++index)
         QWidget::setTabOrder(chain[index], chain[index + 1]);
