@@ -52,11 +52,11 @@ QColor ColourOf(TextColour colour, const QPalette& palette, QPalette::ColorRole 
 }
 
 // Gives a control its own font and the font's colour in `role`.
-void ApplyFont(QWidget* control, const FontSpec& spec, QPalette::ColorRole role)
+void ApplyFont(QWidget* control, const FontSpec& design, QPalette::ColorRole role)
 {
-    control->setFont(DesignFont(spec.pixelHeight, spec.bold));
+    control->setFont(DesignFont(design.pixelHeight, design.bold));
     QPalette colours = control->palette();
-    colours.setColor(role, ColourOf(spec.colour, colours, role));
+    colours.setColor(role, ColourOf(design.colour, colours, role));
     control->setPalette(colours);
 }
 
