@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench/) and runs them: five
-# repetitions of each, medians reported, then each routine's time beside its
-# C library counterpart's. Timings only mean something on a quiet machine:
-# the load average is printed first. Extra arguments go to the benchmark
-# program (e.g. --benchmark_filter=Parse).
+# repetitions of each, interleaved at random so that a burst of load elsewhere
+# does not fall on one routine only, medians reported, then each routine's
+# time beside its C library counterpart's. Timings only mean something on a
+# quiet machine: the load average is printed first. Extra arguments go to the
+# benchmark program (e.g. --benchmark_filter=Parse).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,8 @@ cmake --build build-bench --target AmountBenchmarks --parallel 2
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Load:   $(uptime)"
 results=build-bench/AmountBenchmarks.csv
-build-bench/bench/AmountBenchmarks --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+build-bench/bench/AmountBenchmarks --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true \
   --benchmark_out="$results" --benchmark_out_format=csv "$@"
 
 # The medians of CPU time as a table: ns per call, and the ratio to the C
