@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Errors.h"
+#include "core/ExactScaling.h"
 #include "core/Extended.h"
 #include "core/PowersOfTen.h"
 
@@ -126,42 +127,47 @@ class AmountScanner {
   std::size_t position_ = 0;
 };
 
-// The digits of both parts as one integer D, from the left: D * 10, then
-// + digit, each rounded. While D stays below 10^19 every step is exact in a
-// 64-bit integer, which gives the same value as the extended steps and costs
-// far less; from the twentieth digit on the extended steps round.
-long double AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
-  constexpr int ExactDigits = 19;
-  std::uint64_t exact = 0;
-  int taken = 0;
-  long double value = 0;
-  bool beyondExact = false;
+// While D has at most 19 digits it is exact in a 64-bit integer, and so it is
+// in the extended type: D * 10 and + digit round nothing.
+constexpr std::size_t ExactDigitCount = 19;
+
+std::uint64_t ExactDigits(std::string_view integerDigits, std::string_view fractionDigits) noexcept {
+  std::uint64_t value = 0;
   for (const std::string_view part : {integerDigits, fractionDigits}) {
     for (const char c : part) {
-      if (!beyondExact && taken < ExactDigits) {
-        exact = exact * 10 + static_cast<std::uint64_t>(DigitValue(c));
-        ++taken;
-        continue;
-      }
-      if (!beyondExact) {
-        value = static_cast<long double>(exact);
-        beyondExact = true;
-      }
+      value = value * 10 + static_cast<std::uint64_t>(DigitValue(c));
+    }
+  }
+  return value;
+}
+
+// The digits of both parts as one integer D, from the left: D * 10, then
+// + digit, each rounded. The first 19 digits are exact and taken as an
+// integer; from the twentieth digit on the extended steps round.
+long double AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
+  const std::string_view first = integerDigits.substr(0, ExactDigitCount);
+  const std::string_view rest = integerDigits.substr(first.size());
+  const std::string_view firstFraction = fractionDigits.substr(0, ExactDigitCount - first.size());
+  long double value = static_cast<long double>(ExactDigits(first, firstFraction));
+  for (const std::string_view part : {rest, fractionDigits.substr(firstFraction.size())}) {
+    for (const char c : part) {
       value = value * 10;
       value = value + DigitValue(c);
     }
   }
-  return beyondExact ? value : static_cast<long double>(exact);
+  return value;
 }
 
-// D scaled by 10^(exponent - fraction digits) and signed, or nothing when a
-// step overflowed (or was invalid).
-std::optional<long double> EvaluateAmount(const ScannedAmount& scanned) {
+std::int64_t ScaleOf(const ScannedAmount& scanned) noexcept {
+  return std::int64_t{scanned.exponent} - static_cast<std::int64_t>(scanned.fractionDigits.size());
+}
+
+// D scaled by 10^n and signed, on the x87, or nothing when a step
+// overflowed (or was invalid).
+std::optional<long double> EvaluateOnExtended(const ScannedAmount& scanned) {
   const ExtendedArithmeticScope scope;
-  const std::int64_t scale =
-      std::int64_t{scanned.exponent} - static_cast<std::int64_t>(scanned.fractionDigits.size());
   long double value = AccumulateDigits(scanned.integerDigits, scanned.fractionDigits);
-  value = ScaleByPowerOfTen(value, scale);
+  value = ScaleByPowerOfTen(value, ScaleOf(scanned));
   if (scanned.negative) {
     value = -value;
   }
@@ -170,6 +176,29 @@ std::optional<long double> EvaluateAmount(const ScannedAmount& scanned) {
     return std::nullopt;
   }
   return value;
+}
+
+// The common case, at most 19 digits and a scale within 10^+-27: D is exact
+// and the scaling is one correctly rounded operation, computed in integers.
+std::optional<long double> EvaluateExactly(const ScannedAmount& scanned) {
+  const std::int64_t scale = ScaleOf(scanned);
+  if (scanned.integerDigits.size() + scanned.fractionDigits.size() > ExactDigitCount ||
+      scale < -LargestExactPowerOfTen || scale > LargestExactPowerOfTen) {
+    return std::nullopt;
+  }
+  const std::uint64_t digits = ExactDigits(scanned.integerDigits, scanned.fractionDigits);
+  if (digits == 0) {
+    return scanned.negative ? -0.0L : 0.0L;
+  }
+  return ToExtended(scanned.negative,
+                    ScaledByPowerOfTen(FromInteger(digits), static_cast<int>(scale)));
+}
+
+std::optional<long double> EvaluateAmount(const ScannedAmount& scanned) {
+  if (const std::optional<long double> exact = EvaluateExactly(scanned)) {
+    return exact;
+  }
+  return EvaluateOnExtended(scanned);
 }
 
 }  // namespace
@@ -236,26 +265,58 @@ int DecimalExponentEstimate(int binaryExponent) noexcept {
   return ((binaryExponent * 19728) >> 16) + 1;
 }
 
+// The magnitude scaled by 10^k and rounded to an integer, on the x87: the
+// scaling's rounded steps, then the rounding to an integer.
+std::uint64_t ScaledIntegerOnExtended(long double amount, int k) {
+  long double x;
+  {
+    const ExtendedArithmeticScope scope;
+    x = RoundToInteger(ScaleByPowerOfTen(std::fabs(amount), k));
+    FinishComputing(x);
+  }
+  return IntegerValue(x);
+}
+
+// The same for |k| <= 27, where the scaling is one correctly rounded step.
+std::uint64_t ScaledIntegerExactly(const ExtendedBits& bits, int k) {
+  const BinaryValue magnitude{bits.significand, bits.BiasedExponent() - ExtendedBits::ExponentBias - 63};
+  return RoundedToInteger(ScaledByPowerOfTen(magnitude, k));
+}
+
+// Writes `value` as `count` decimal digits, leading zeros included. Nine
+// digits fit 32 bits, whose divisions are cheaper.
+void WriteDigits(std::uint64_t value, char* out, int count) {
+  constexpr std::uint64_t NineDigits = 1'000'000'000;
+  while (count > 9) {
+    WriteDigits(value % NineDigits, out + count - 9, 9);
+    value /= NineDigits;
+    count -= 9;
+  }
+  auto part = static_cast<std::uint32_t>(value);
+  for (int i = count - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + part % 10);
+    part /= 10;
+  }
+}
+
 // Eighteen digits of a normal, non-zero magnitude.
 IntermediateDigits ComputeIntermediateDigits(long double amount) {
   const ExtendedBits bits = ExtendedBits::Of(amount);
   int exponent = DecimalExponentEstimate(bits.BiasedExponent() - ExtendedBits::ExponentBias);
-  long double x;
-  {
-    const ExtendedArithmeticScope scope;
-    x = RoundToInteger(ScaleByPowerOfTen(std::fabs(amount), IntermediateDigitCount - exponent));
-    if (x >= SmallPowersOfTen[IntermediateDigitCount]) {
-      x = RoundToInteger(x / 10);
-      ++exponent;
-    }
-    FinishComputing(x);
+  const int k = IntermediateDigitCount - exponent;
+  std::uint64_t x = k >= -LargestExactPowerOfTen && k <= LargestExactPowerOfTen
+                        ? ScaledIntegerExactly(bits, k)
+                        : ScaledIntegerOnExtended(amount, k);
+  // The estimate was one short: x / 10, rounded, then rounded to an integer.
+  // x is an integer below 2^64 and so exact; the division is one rounded
+  // step, which the integer form computes exactly as the x87 would.
+  constexpr std::uint64_t Limit = 1'000'000'000'000'000'000;  // 10^18
+  if (x >= Limit) {
+    x = RoundedToInteger(ScaledByPowerOfTen(FromInteger(x), -1));
+    ++exponent;
   }
   IntermediateDigits intermediate{{}, exponent};
-  std::uint64_t integer = IntegerValue(x);
-  for (int i = IntermediateDigitCount - 1; i >= 0; --i) {
-    intermediate.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + integer % 10);
-    integer /= 10;
-  }
+  WriteDigits(x, intermediate.digits.data(), IntermediateDigitCount);
   return intermediate;
 }
 

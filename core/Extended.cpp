@@ -52,18 +52,31 @@ ExtendedBits ExtendedBits::Of(long double value) noexcept {
   return bits;
 }
 
+// Clearing flags and loading a different control word each cost tens of
+// nanoseconds, while reading both words costs a few: the scope reads first
+// and changes only what differs, which in the program (glibc's default
+// control word, flags clear) is nothing on entry and, on leaving, only the
+// flags its own operations raised.
 ExtendedArithmeticScope::ExtendedArithmeticScope() noexcept
     : callerControlWord_(ReadControlWord()),
       callerStatusFlags_(static_cast<std::uint16_t>(ReadStatusWord() & ExceptionFlags)) {
-  ClearExceptionFlags();
-  LoadControlWord(MaskedNearestExtended);
+  if (callerStatusFlags_ != 0) {
+    ClearExceptionFlags();
+  }
+  if (callerControlWord_ != MaskedNearestExtended) {
+    LoadControlWord(MaskedNearestExtended);
+  }
 }
 
 ExtendedArithmeticScope::~ExtendedArithmeticScope() {
   // Flags go first: with the caller's control word back, a flag raised here
   // under an unmasked exception would become a pending trap.
-  ClearExceptionFlags();
-  LoadControlWord(callerControlWord_);
+  if ((ReadStatusWord() & ExceptionFlags) != 0) {
+    ClearExceptionFlags();
+  }
+  if (callerControlWord_ != MaskedNearestExtended) {
+    LoadControlWord(callerControlWord_);
+  }
   if (callerStatusFlags_ != 0) {
     RestoreExceptionFlags(callerStatusFlags_);
   }
