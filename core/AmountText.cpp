@@ -42,12 +42,20 @@ namespace {
 // the text invalid.
 constexpr int ExponentStop = 500;
 
-// The parts of a well-formed amount text, still as characters.
+// While D has at most 19 digits it is exact in a 64-bit integer, and so it is
+// in the extended type: D * 10 and + digit round nothing.
+constexpr std::size_t ExactDigitCount = 19;
+
+// The parts of a well-formed amount text. The digits stay characters for the
+// general reading; the scan also accumulates the first 19 of them, which is
+// all the common case needs.
 struct ScannedAmount {
   bool negative = false;
   std::string_view integerDigits;
   std::string_view fractionDigits;
   int exponent = 0;
+  std::uint64_t leadingDigits = 0;  // D, when there are at most 19 digits
+  std::size_t DigitCount() const { return integerDigits.size() + fractionDigits.size(); }
 };
 
 class AmountScanner {
@@ -59,10 +67,10 @@ class AmountScanner {
     ScannedAmount amount;
     SkipSpaces();
     amount.negative = TakeSign();
-    amount.integerDigits = TakeDigits();
+    amount.integerDigits = TakeDigits(amount.leadingDigits);
     const bool hasSeparator = Take(decimalSeparator_);
     if (hasSeparator) {
-      amount.fractionDigits = TakeDigits();
+      amount.fractionDigits = TakeDigits(amount.leadingDigits);
     }
     if (amount.integerDigits.empty() && !hasSeparator) {
       return std::nullopt;
@@ -103,9 +111,12 @@ class AmountScanner {
     return false;
   }
 
-  std::string_view TakeDigits() {
+  // Takes a run of digits, also accumulating them into `value` (which wraps
+  // harmlessly past 19 digits: it is then not used).
+  std::string_view TakeDigits(std::uint64_t& value) {
     const std::size_t start = position_;
     while (!AtEnd() && IsDigit(Next())) {
+      value = value * 10 + static_cast<std::uint64_t>(DigitValue(Next()));
       ++position_;
     }
     return text_.substr(start, position_ - start);
@@ -126,10 +137,6 @@ class AmountScanner {
   char decimalSeparator_;
   std::size_t position_ = 0;
 };
-
-// While D has at most 19 digits it is exact in a 64-bit integer, and so it is
-// in the extended type: D * 10 and + digit round nothing.
-constexpr std::size_t ExactDigitCount = 19;
 
 std::uint64_t ExactDigits(std::string_view integerDigits, std::string_view fractionDigits) noexcept {
   std::uint64_t value = 0;
@@ -182,11 +189,11 @@ std::optional<long double> EvaluateOnExtended(const ScannedAmount& scanned) {
 // and the scaling is one correctly rounded operation, computed in integers.
 std::optional<long double> EvaluateExactly(const ScannedAmount& scanned) {
   const std::int64_t scale = ScaleOf(scanned);
-  if (scanned.integerDigits.size() + scanned.fractionDigits.size() > ExactDigitCount ||
-      scale < -LargestExactPowerOfTen || scale > LargestExactPowerOfTen) {
+  if (scanned.DigitCount() > ExactDigitCount || scale < -LargestExactPowerOfTen ||
+      scale > LargestExactPowerOfTen) {
     return std::nullopt;
   }
-  const std::uint64_t digits = ExactDigits(scanned.integerDigits, scanned.fractionDigits);
+  const std::uint64_t digits = scanned.leadingDigits;
   if (digits == 0) {
     return scanned.negative ? -0.0L : 0.0L;
   }

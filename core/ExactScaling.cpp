@@ -123,11 +123,6 @@ BinaryValue ScaledByPowerOfTen(BinaryValue value, int k) noexcept {
   return RoundQuotient(value, PowerOfFiveDivisors[static_cast<std::size_t>(-k)], value.exponent + k);
 }
 
-BinaryValue FromInteger(std::uint64_t integer) noexcept {
-  const int leadingZeros = std::countl_zero(integer);
-  return {integer << leadingZeros, -leadingZeros};
-}
-
 std::uint64_t RoundedToInteger(BinaryValue value) noexcept {
   if (value.exponent >= 0) {
     return value.significand << value.exponent;
@@ -144,14 +139,4 @@ std::uint64_t RoundedToInteger(BinaryValue value) noexcept {
     ++kept;
   }
   return kept;
-}
-
-long double ToExtended(bool negative, BinaryValue value) noexcept {
-  const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) |
-                                                          (value.exponent + 63 + ExtendedBits::ExponentBias));
-  long double result = 0;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(&result);
-  std::memcpy(bytes, &value.significand, sizeof value.significand);
-  std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-  return result;
 }

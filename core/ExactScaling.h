@@ -10,7 +10,10 @@
 // clear afterwards. Everything else goes through the x87 in an
 // ExtendedArithmeticScope.
 
+#include <bit>
 #include <cstdint>
+
+#include <emmintrin.h>
 
 #include "core/Extended.h"
 
@@ -29,12 +32,24 @@ inline constexpr int LargestExactPowerOfTen = 27;
 BinaryValue ScaledByPowerOfTen(BinaryValue value, int k) noexcept;
 
 // `integer` (not zero) as a normalized BinaryValue.
-BinaryValue FromInteger(std::uint64_t integer) noexcept;
+inline BinaryValue FromInteger(std::uint64_t integer) noexcept {
+  const int leadingZeros = std::countl_zero(integer);
+  return {integer << leadingZeros, -leadingZeros};
+}
 
 // `value` rounded to an integer, nearest with ties to even; the result must
 // fit in 64 bits.
 std::uint64_t RoundedToInteger(BinaryValue value) noexcept;
 
 // The extended value with that sign and magnitude; the exponent must lie in
-// the normal range.
-long double ToExtended(bool negative, BinaryValue value) noexcept;
+// the normal range. The ten bytes go to memory in one 16-byte store: the
+// x87 then loads them straight from the store buffer, where two narrower
+// stores would stall the load until they reach the cache.
+inline long double ToExtended(bool negative, BinaryValue value) noexcept {
+  const auto signAndExponent =
+      static_cast<long long>((negative ? 0x8000 : 0) | (value.exponent + 63 + ExtendedBits::ExponentBias));
+  long double result;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&result),
+                   _mm_set_epi64x(signAndExponent, static_cast<long long>(value.significand)));
+  return result;
+}
