@@ -4,7 +4,11 @@
 
 #include "app/DisplayCheck.h"
 #include "core/AmountText.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/FrenchTranslation.h"
 #include "ui/Pictures.h"
+#include "ui/SeparatorReloader.h"
+#include "ui/TerminationRequest.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
@@ -14,8 +18,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt reads the window class once, when it creates the first window.
+    InstallApplicationTitle();
+    InstallFrenchTranslation(app);
     QApplication::setWindowIcon(ProgramIcon());
     LoadSeparators();
+    new SeparatorReloader;
+    QuitOnTerminationRequest();
 
     TForm1 form;
     form.show();

@@ -1,7 +1,11 @@
 #include "ui/EntryField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QPalette>
 #include <QTextBlock>
@@ -17,6 +21,11 @@ namespace {
 bool IsEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool IsTab(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
 // Whether the field's own handling would insert the key's text: printable
@@ -91,12 +100,15 @@ void EntryField::InsertWithinLimit(const QString& text)
 
 void EntryField::keyPressEvent(QKeyEvent* event)
 {
+    if (IsEnter(event) && (event->modifiers() & Qt::ControlModifier))
+        PostLineBreak();
     emit keyDown(event);
     if (IsEnter(event)) {
-        if (event->modifiers() & Qt::ControlModifier) {
-            if (Room() > 0)
-                insertPlainText(QStringLiteral("\n"));
-        }
+        InsertPostedLineBreak();
+        event->accept();
+        return;
+    }
+    if (IsTab(event)) {
         event->accept();
         return;
     }
@@ -106,6 +118,25 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// A handler that opens a message box from keyDown runs a nested event loop
+// while the box is open; the posted line break arrives there, as a typed
+// character that was already on its way would. Without a box it is
+// inserted right after keyDown, and the posted call finds nothing to do.
+void EntryField::PostLineBreak()
+{
+    LineBreakPosted = true;
+    QMetaObject::invokeMethod(this, &EntryField::InsertPostedLineBreak, Qt::QueuedConnection);
+}
+
+void EntryField::InsertPostedLineBreak()
+{
+    if (!LineBreakPosted)
+        return;
+    LineBreakPosted = false;
+    if (Room() > 0)
+        insertPlainText(QStringLiteral("\n"));
 }
 
 void EntryField::resizeEvent(QResizeEvent* event)
@@ -118,6 +149,21 @@ void EntryField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTextEdit::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+// Qt's menu also offers redo, which a plain edit field's menu does not.
+void EntryField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    if (menu == nullptr)
+        return;
+    const auto items = menu->actions();
+    for (QAction* item : items) {
+        if (item->objectName() == QLatin1String("edit-redo"))
+            menu->removeAction(item);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void EntryField::insertFromMimeData(const QMimeData* source)

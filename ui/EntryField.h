@@ -11,15 +11,24 @@
 //   is cut to the room left. Text the program sets with SetText is never cut.
 // - Enter, with or without Shift or Alt, puts no line break into the text.
 //   Ctrl+Enter does: it inserts one line break at the caret, within
-//   MaxLength, as the field's own handling of that key.
-// - Tab moves the focus on instead of inserting a tab.
+//   MaxLength, as the field's own handling of that key (see keyDown for
+//   when).
+// - Tab moves the focus on instead of inserting a tab; with Ctrl or Alt
+//   held it inserts nothing either.
 // - A selection shows only while the field has the keyboard focus.
+// - Its context menu is the editing menu of a plain edit field: undo, cut,
+//   copy, paste, delete, select all (Qt's texts, in the language loaded).
 //
 // Hooks for the window's handlers:
 // - keyDown(event) is emitted for every key press that reaches the field,
 //   before the field's own handling of it. Handlers may run a whole
 //   conversion (and open a modal box) from it; the field handles the key
-//   afterwards as usual.
+//   afterwards as usual. The line break of Ctrl+Enter is waiting as a
+//   posted event from before keyDown: a message box opened from keyDown
+//   delivers it while it is open, before the handler goes on, and
+//   otherwise the field inserts it as soon as keyDown returns. Either way
+//   it is inserted once, and never over a text the handler rewrites after
+//   its box has closed.
 // - doubleClicked() is emitted after the field's own double-click handling,
 //   which selects the word under the pointer.
 
@@ -51,6 +60,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -60,6 +70,10 @@ private:
     int Room() const;
     // Inserts what fits of `text` at the caret, replacing the selection.
     void InsertWithinLimit(const QString& text);
+    // Ctrl+Enter's line break: posted before keyDown, inserted once.
+    void PostLineBreak();
+    void InsertPostedLineBreak();
 
     int Limit = 0;
+    bool LineBreakPosted = false;
 };

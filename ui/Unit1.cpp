@@ -1,8 +1,11 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
@@ -15,12 +18,18 @@
 #include <array>
 #include <cstddef>
 
+#include "core/AmountText.h"
+#include "core/Conversion.h"
 #include "ui/AutoSizeLabel.h"
 #include "ui/ClientArea.h"
 #include "ui/DesignFonts.h"
 #include "ui/DesktopCentring.h"
 #include "ui/EntryField.h"
 #include "ui/FormLayout.h"
+#include "ui/HandlerBoundary.h"
+#include "ui/HelpCommand.h"
+#include "ui/KeyRouting.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PictureBox.h"
 #include "ui/Pictures.h"
 #include "ui/ScreenScaling.h"
@@ -102,6 +111,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         label->SizeToCaption();
     SetTabOrder(controls.data());
     Surface->UpdateExtent();
+    // The focus is in the euros field when the window first shows.
+    Memo1->setFocus();
+    BindHandlers();
 
     // Until a window manager reports its frame, the client area takes the
     // whole outer size; FitOuterSize corrects it once the frame is known.
@@ -274,6 +286,12 @@ bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!Activated) {
+            Activated = true;
+            RunHandler([this] { FormActivate(); });
+        }
+        break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
@@ -303,4 +321,121 @@ void TForm1::FitOuterSize()
         return;
     OuterSizeFitted = true;
     resize(FormLayout::OuterSize - frame);
+}
+
+// Every binding runs its handler through RunHandler: Qt must never see an
+// exception, and the user sees what went wrong.
+void TForm1::BindHandlers()
+{
+    const auto run = [this](void (TForm1::*handler)()) {
+        return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); };
+    };
+    const auto runKey = [this](void (TForm1::*handler)(int)) {
+        return [this, handler](QKeyEvent* event) {
+            const int key = VirtualKeyCode(*event);
+            RunHandler([this, handler, key] { (this->*handler)(key); });
+        };
+    };
+    connect(Button1, &QPushButton::clicked, this, run(&TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, run(&TForm1::Button2Click));
+    connect(Memo1, &EntryField::keyDown, this, runKey(&TForm1::Memo1KeyDown));
+    connect(Memo2, &EntryField::keyDown, this, runKey(&TForm1::Memo2KeyDown));
+    connect(Memo1, &EntryField::doubleClicked, this, run(&TForm1::Memo1DblClick));
+    connect(Memo2, &EntryField::doubleClicked, this, run(&TForm1::Memo2DblClick));
+    connect(Aide1, &QAction::triggered, this, run(&TForm1::Aide1Click));
+
+    new KeyRouting(*this, {Memo1, Memo2, Button1, Button2}, *PopupMenu1);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { KeepFocusInView(now); });
+}
+
+// While the scroll bars show, a control that takes the focus scrolls into
+// view, however the focus came to it.
+void TForm1::KeepFocusInView(QWidget* control)
+{
+    if (control != nullptr && control->parentWidget() == Surface)
+        Scroller->ensureWidgetVisible(control, 0, 0);
+}
+
+// Buttons, labels, pictures and the background have no menu of their own
+// and leave the request to the window; the entry fields answer it
+// themselves and never get here.
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0))
+                                                                      : event->globalPos();
+    PopupMenu1->exec(at);
+}
+
+WidgetConversionRow TForm1::EurosRow() const
+{
+    return WidgetConversionRow(*Memo1, *Label5);
+}
+
+WidgetConversionRow TForm1::FrancsRow() const
+{
+    return WidgetConversionRow(*Memo2, *Label6);
+}
+
+std::string TForm1::Transforme(std::string_view text)
+{
+    return ::Transforme(text);
+}
+
+void TForm1::ConversionFrancsEuros()
+{
+    WidgetConversionRow row = FrancsRow();
+    ::ConversionFrancsEuros(row, ShowPlainMessage);
+}
+
+void TForm1::ConversionEurosFrancs()
+{
+    WidgetConversionRow row = EurosRow();
+    ::ConversionEurosFrancs(row, ShowPlainMessage);
+}
+
+void TForm1::Button2Click()
+{
+    ConversionFrancsEuros();
+}
+
+void TForm1::Button1Click()
+{
+    ConversionEurosFrancs();
+}
+
+void TForm1::Memo2KeyDown(int key)
+{
+    if (key == EnterKeyCode)
+        ConversionFrancsEuros();
+}
+
+void TForm1::Memo1KeyDown(int key)
+{
+    if (key == EnterKeyCode)
+        ConversionEurosFrancs();
+}
+
+void TForm1::FormActivate()
+{
+    DecimalSeparator = '.';
+}
+
+void TForm1::Memo1DblClick()
+{
+    WidgetConversionRow row = EurosRow();
+    row.SetEntryText({});
+    row.SetResultCaption("?");
+}
+
+void TForm1::Memo2DblClick()
+{
+    WidgetConversionRow row = FrancsRow();
+    row.SetEntryText({});
+    row.SetResultCaption("?");
+}
+
+void TForm1::Aide1Click()
+{
+    OpenHelpFile();
 }

@@ -16,9 +16,28 @@
 // controls' extent, and the room the window gains shows the background.
 //
 // The components are public fields, as the window's handlers reach them.
-// The window does not wire any event to a handler itself.
+//
+// Behaviour. Each handler is bound to its event here, and every one runs
+// through RunHandler (ui/HandlerBoundary.h), where a failed conversion stops
+// and is shown in the error box while the window carries on:
+//
+//   Button1 clicked, Enter in Memo1      ConversionEurosFrancs
+//   Button2 clicked, Enter in Memo2      ConversionFrancsEuros
+//   double-click in Memo1 / Memo2        that row emptied, its result "?"
+//   Aide1 chosen, F1 from any control    the help text (ui/HelpCommand.h)
+//   the window's first activation        the decimal separator set to '.'
+//
+// Keys travel as ui/KeyRouting.h says. The entry fields answer a context
+// menu request with their own editing menu; everywhere else in the window
+// PopupMenu1 opens, at the pointer, or from the keyboard at the top-left
+// corner of the client area.
 
 #include <QWidget>
+
+#include <string>
+#include <string_view>
+
+#include "ui/WidgetConversionRow.h"
 
 class AutoSizeLabel;
 class ClientArea;
@@ -66,9 +85,29 @@ public:
     // it is mapped; later showings keep it where it is.
     void setVisible(bool visible) override;
 
+    // Removes every space and no-break space from an amount text.
+    static std::string Transforme(std::string_view text);
+    // The conversions of the francs row (Memo2, Label6) and of the euros row
+    // (Memo1, Label5); a refusal shows in the plain message box. They raise
+    // what the core's conversions raise.
+    void ConversionFrancsEuros();
+    void ConversionEurosFrancs();
+
+    // The handlers. A key handler gets the key's code (ui/KeyRouting.h) and
+    // converts on 13, Enter, whatever Shift, Ctrl or Alt is held.
+    void Button2Click();
+    void Button1Click();
+    void Memo2KeyDown(int key);
+    void Memo1KeyDown(int key);
+    void FormActivate();
+    void Memo1DblClick();
+    void Memo2DblClick();
+    void Aide1Click();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QWidget* CreateComponent(const FormLayout::ComponentRow& row);
@@ -81,11 +120,18 @@ private:
     void SetTabOrder(QWidget* const controls[]);
     void CentreOnDesktop();
     void FitOuterSize();
+    void BindHandlers();
+    void KeepFocusInView(QWidget* control);
+    WidgetConversionRow EurosRow() const;
+    WidgetConversionRow FrancsRow() const;
 
     QScrollArea* Scroller = nullptr;
     ClientArea* Surface = nullptr;
     bool Centred = false;
     bool OuterSizeFitted = false;
+    // The window's activation runs FormActivate the first time only: every
+    // message box hands the activation back when it closes.
+    bool Activated = false;
 };
 
 // The program's window, set while it is created and cleared when it goes.

@@ -1,0 +1,68 @@
+#pragma once
+// How a key press in the window reaches the window's code, in three steps,
+// the first step that uses the key ending its way:
+//
+// 1. Menu shortcuts. An item of the window's context menu whose shortcut
+//    matches the key, with exactly the same Shift, Ctrl and Alt held, is
+//    chosen (if enabled), whichever control has the focus. F1 thus opens
+//    the help from every control; Shift+F1, Ctrl+F1 and Alt+F1 match
+//    nothing. The keypad flag and the Meta key are not part of the match.
+// 2. Dialog keys, while Alt is not held:
+//    - Tab moves the focus to the next control of the tab order, Shift+Tab
+//      to the previous one, wrapping at both ends; Ctrl+Tab is no dialog
+//      key;
+//    - on a button, an arrow moves the focus as Tab (Right, Down) or
+//      Shift+Tab (Left, Up) does;
+//    - on a button, Enter without Shift or Ctrl presses it.
+//    Esc is not used: the window has no cancel button.
+// 3. The focused control itself: an entry field's key-down hook, then its
+//    editing; a button's own handling, which takes Space (it presses the
+//    button) and nothing else.
+//
+// Qt's own ways differ and are replaced here: it moves the focus among all
+// focusable widgets, lets a button's arrow keys and a field's unused keys
+// climb to the scroll area around the controls (which would scroll the
+// window), and a push button outside a dialog ignores Enter. A key that the
+// focused control does not use goes no further; the window itself takes no
+// keys.
+
+#include <QList>
+#include <QObject>
+
+class QKeyEvent;
+class QMenu;
+class QWidget;
+
+inline constexpr int EnterKeyCode = 13;
+
+// The key code a window handler sees for a key: 13 for Return and the
+// keypad's Enter, 9 for Tab (Shift+Tab included), 27 for Esc, 32 for
+// Space, 37 to 40 for Left, Up, Right and Down, 112 onwards for F1 onwards,
+// the upper-case letter's or the digit's code for a letter or digit key;
+// 0 for any other key.
+int VirtualKeyCode(const QKeyEvent& event);
+
+class KeyRouting : public QObject {
+    Q_OBJECT
+
+public:
+    // Routes the key presses that reach `window` or any widget inside it.
+    // `tabOrder` lists the controls that take the focus, in tab order;
+    // `contextMenu` is the window's context menu, whose shortcuts work from
+    // every control. Watches the whole application and becomes a child of
+    // `window`, so it ends with it.
+    KeyRouting(QWidget& window, QList<QWidget*> tabOrder, QMenu& contextMenu);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool RunShortcut(const QKeyEvent& event);
+    bool RunDialogKey(QWidget* control, const QKeyEvent& event);
+    static bool ControlTakes(const QWidget* control, const QKeyEvent& event);
+    QWidget* ControlOf(QWidget* widget) const;
+    void MoveFocus(QWidget* from, bool forward);
+
+    QWidget& Window;
+    QList<QWidget*> TabOrder;
+    QMenu& ContextMenu;
+};

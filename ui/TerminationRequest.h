@@ -1,0 +1,12 @@
+#pragma once
+// A request from outside to end the program (the session ending, a service
+// manager stopping it, Ctrl+C in the terminal that started it) ends it the
+// way closing the window does: the event loop finishes and the program exits
+// with 0. Without this the default action of those signals would kill the
+// process at once, in the middle of whatever it was doing.
+
+// Turns SIGTERM, SIGHUP and SIGINT into a quit of the running application,
+// which must exist. The signal handler only writes a byte to a pipe; the
+// event loop reads it and quits, so no Qt call runs inside the handler.
+// Does nothing when the pipe cannot be made.
+void QuitOnTerminationRequest();

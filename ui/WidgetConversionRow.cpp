@@ -1,0 +1,41 @@
+#include "ui/WidgetConversionRow.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/AmountTextCodec.h"
+#include "ui/AutoSizeLabel.h"
+#include "ui/EntryField.h"
+
+WidgetConversionRow::WidgetConversionRow(EntryField& entry, AutoSizeLabel& result)
+    : Entry(entry), Result(result)
+{
+}
+
+std::string WidgetConversionRow::EntryText() const
+{
+    // toPlainText() would turn a no-break space into a space.
+    return ToAmountTextLines(Entry.document()->toRawText());
+}
+
+void WidgetConversionRow::SetEntryText(const std::string& text)
+{
+    if (EntryText() == text)
+        return;
+    Entry.setPlainText(FromAmountTextLines(text));
+    Entry.moveCursor(QTextCursor::End);
+}
+
+void WidgetConversionRow::SelectEntryText()
+{
+    QTextCursor cursor = Entry.textCursor();
+    cursor.select(QTextCursor::Document);
+    Entry.setTextCursor(cursor);
+}
+
+void WidgetConversionRow::SetResultCaption(const std::string& caption)
+{
+    const QString text = FromAmountText(caption);
+    if (Result.Caption() != text)
+        Result.SetCaption(text);
+}
