@@ -60,13 +60,31 @@ EntryField::EntryField(QWidget* parent) : QTextEdit(parent)
     // still brings the caret's line into view, where a plain text edit,
     // scrolling by whole lines, would stay on the first one.
     document()->setDocumentMargin(0);
-    // Unfocused, a selection is drawn with the inactive group's colours:
-    // making them those of plain text hides the selection until the field
-    // has the focus again.
+    HideInactiveSelection();
+}
+
+// Unfocused, a selection is drawn with the inactive group's colours: making
+// them those of plain text hides the selection until the field has the
+// focus again. They follow the field's own text colours whenever those
+// change, so a hidden selection never shows in another colour either.
+void EntryField::HideInactiveSelection()
+{
     QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Inactive, QPalette::Base));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Inactive, QPalette::Text));
+    const QColor base = colours.color(QPalette::Inactive, QPalette::Base);
+    const QColor text = colours.color(QPalette::Inactive, QPalette::Text);
+    if (colours.color(QPalette::Inactive, QPalette::Highlight) == base
+        && colours.color(QPalette::Inactive, QPalette::HighlightedText) == text)
+        return;
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, base);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
     setPalette(colours);
+}
+
+void EntryField::changeEvent(QEvent* event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        HideInactiveSelection();
 }
 
 void EntryField::SetMaxLength(int maxLength)

@@ -61,11 +61,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void HideInactiveSelection();
     // How many more characters the user may add, replacing the selection.
     int Room() const;
     // Inserts what fits of `text` at the caret, replacing the selection.

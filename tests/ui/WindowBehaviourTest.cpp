@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -185,6 +186,15 @@ void DoubleClick(QWidget* widget, QPoint at)
 {
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        widget->mapTo(widget->window(), at));
+}
+
+bool HasColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
 }
 
 QString SelectedText(const EntryField* field)
@@ -554,12 +564,18 @@ void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton()
     QVERIFY(BackInWindow(form));
     QCOMPARE(FocusName(form), QStringLiteral("Button1"));
     QCOMPARE(SelectedText(form.Memo1), QStringLiteral("152,449.02"));
+    // Hidden, the selection is drawn as the field's own blue text.
+    const QColor highlight = form.Memo1->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage hidden = form.Memo1->viewport()->grab().toImage();
+    QVERIFY(HasColour(hidden, QColor(0, 0, 255)));
+    QVERIFY(!HasColour(hidden, highlight));
 
     Send(Key(Qt::Key_Backtab, Qt::ShiftModifier));
     Send(Key(Qt::Key_Backtab, Qt::ShiftModifier));
     QCOMPARE(FocusName(form), QStringLiteral("Memo1"));
     QCOMPARE(SelectedText(form.Memo1), QStringLiteral("152,449.02"));
     QCOMPARE(form.Memo1->textCursor().selectionStart(), 0);
+    QVERIFY(HasColour(form.Memo1->viewport()->grab().toImage(), highlight));
 }
 
 // Ctrl+Enter's line break comes while the refusal is on screen, as a key
