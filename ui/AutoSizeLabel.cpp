@@ -1,5 +1,7 @@
 #include "ui/AutoSizeLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,10 +10,39 @@ namespace {
 
 constexpr int MeasureFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
 
+// What assistive tools (and anything reading the accessibility tree) see
+// of a label: static text whose name is the caption, as for Qt's own labels.
+class AccessibleAutoSizeLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleAutoSizeLabel(AutoSizeLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const AutoSizeLabel*>(widget())->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("AutoSizeLabel") && object != nullptr && object->isWidgetType())
+        return new AccessibleAutoSizeLabel(static_cast<AutoSizeLabel*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibilityKnown = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibilityKnown);
     // Every pixel is painted here, so Qt need not paint the window behind.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -24,6 +55,8 @@ void AutoSizeLabel::SetCaption(const QString& caption)
     CaptionText = caption;
     SizeToCaption();
     update();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void AutoSizeLabel::SetAlignment(FormLayout::TextAlignment alignment)

@@ -3,6 +3,7 @@
 // way keys travel (shortcut, dialog keys, the focused control), the help
 // command, double-clicks, context menus, and the window's first activation.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -408,6 +409,11 @@ void WindowBehaviourTest::enterConverts()
     QVERIFY(!probe.Box().has_value());
     QCOMPARE(entryField->Text(), entry);
     QCOMPARE(resultLabel->Caption(), result);
+    // What assistive tools read: the field's text and the label's caption.
+    QCOMPARE(QAccessible::queryAccessibleInterface(entryField)->text(QAccessible::Value), entry);
+    QAccessibleInterface* shownResult = QAccessible::queryAccessibleInterface(resultLabel);
+    QCOMPARE(shownResult->role(), QAccessible::StaticText);
+    QCOMPARE(shownResult->text(QAccessible::Name), result);
     QCOMPARE(resultLabel->geometry().right(), questionMark.right());
     QCOMPARE(NameOf(form, QApplication::focusWidget()), field);
     // The other row is not touched.
