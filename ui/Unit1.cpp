@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -80,10 +82,24 @@ bool CarriesOwnFont(const ComponentRow& row)
            && (row.kind == ComponentKind::Label || row.kind == ComponentKind::Memo);
 }
 
+// Qt shows a plain top-level widget to assistive tools as a filler; the
+// window is a frame, named by its caption, like any application window.
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TForm1") && object != nullptr && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibilityKnown = [] {
+        QAccessible::installFactory(AccessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibilityKnown);
     Form1 = this;
     SubstituteDesignFonts();
 

@@ -361,6 +361,9 @@ void WindowBehaviourTest::startsWithFocusInEmptyEurosField()
     QVERIFY(window.Form.Memo1->Text().isEmpty());
     QCOMPARE(window.Form.Memo1->textCursor().position(), 0);
     QCOMPARE(window.Form.windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window.Form);
+    QCOMPARE(shown->role(), QAccessible::Window);
+    QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Valcorin (Dastrelon)"));
 }
 
 void WindowBehaviourTest::enterConverts_data()
