@@ -3,8 +3,9 @@
 # real key presses and mouse clicks, as a user would, and checks what it
 # shows: conversions by Enter, the error box for an unreadable amount, the
 # plain box for a refused one, a double-click that clears a row, F1 and the
-# context menu asking the desktop for the help text, and a clean end with 0
-# when the window is closed.
+# context menu asking the desktop for the help text, a clean end with 0
+# when the window is closed, and the boxes' caption following the
+# executable's name.
 #
 #   scripts/with-x-server.sh tests/ui/ProgramEndToEndTest.sh PROGRAM
 #
@@ -236,16 +237,40 @@ wait_until 5 has_opened_two && pass "\"Aide\" in the context menu asks for the h
   fail "choosing \"Aide\" asked nothing"
 
 # 7. Closing the window ends the program at once, with 0.
-wait_until 5 is_active || xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+F4
-ended() { ! running; }
-if wait_until 10 ended; then
-  status=0
-  wait "$pid" || status=$?
-  pid=
-  expect "closing the window ends the program with exit code 0" "$status" 0
+close_and_expect_zero() {
+  wait_until 5 is_active || xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers alt+F4
+  ended() { ! running; }
+  if wait_until 10 ended; then
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    expect "closing the window ends the program with exit code 0" "$status" 0
+  else
+    fail "the program still runs 10 s after its window was closed"
+  fi
+}
+close_and_expect_zero
+
+# 8. A copy named OTHER.EXE captions its boxes "Other"; its window keeps its
+#    own caption.
+cp "$program" "$work/OTHER.EXE"
+"$work/OTHER.EXE" >"$work/log" 2>&1 &
+pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
+if [[ -n $window ]]; then
+  pass "OTHER.EXE shows the window captioned \"Valcorin (Dastrelon)\""
+  wait_until 10 is_active || fail "the window of OTHER.EXE did not become active"
+  xdotool type --delay 40 "abc"
+  xdotool key Return
+  title=Other
+  wait_until 5 box_open && pass "OTHER.EXE captions its error box \"Other\"" ||
+    fail "no box captioned \"Other\" from OTHER.EXE"
+  xdotool key Return
+  wait_until 5 no_box || fail "Enter did not close the box of OTHER.EXE"
+  close_and_expect_zero
 else
-  fail "the program still runs 10 s after its window was closed"
+  fail "OTHER.EXE showed no window"
 fi
 
 if ((failures)); then
