@@ -23,7 +23,7 @@
 
 #include <clocale>
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
