@@ -1,35 +1,18 @@
 #include "ui/Pictures.h"
 
-#include <QString>
-
-// The resources live in a static library, whose registration the linker
-// would drop as unreferenced; registering them by hand keeps them. This sits
-// outside any namespace because Q_INIT_RESOURCE declares a global function.
-static void RegisterPictureResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(Pictures);
-        return true;
-    }();
-    (void)registered;
-}
-
-namespace {
-
-QPixmap LoadPicture(const char* path)
-{
-    RegisterPictureResources();
-    return QPixmap(QString::fromLatin1(path), "XPM");
-}
-
-}  // namespace
+// XPM is C source by design: each picture is a character array that Qt's
+// built-in XPM reader decodes. Reading it from memory this way, rather than
+// as a file through QImageReader, spares loading every image-format plugin
+// at start-up only to find the reader Qt already has.
+#include "ui/EuroSign.xpm"
+#include "ui/MainIcon.xpm"
 
 QPixmap EuroSignPicture()
 {
-    return LoadPicture(":/pictures/EuroSign.xpm");
+    return QPixmap(EuroSign);
 }
 
 QIcon ProgramIcon()
 {
-    return QIcon(LoadPicture(":/pictures/MainIcon.xpm"));
+    return QIcon(QPixmap(MainIcon));
 }

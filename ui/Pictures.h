@@ -1,5 +1,5 @@
 #pragma once
-// The window's two pictures, held as XPM text in the program's resources and
+// The window's two pictures, held as XPM text compiled into the program and
 // decoded by Qt's own XPM reader.
 
 #include <QIcon>
