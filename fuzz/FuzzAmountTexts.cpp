@@ -45,6 +45,7 @@
 #include "core/ConversionRow.h"
 #include "core/Errors.h"
 #include "core/Extended.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
 
@@ -243,25 +244,6 @@ Outcome RunIn(const CallerEnvironment& caller, std::string_view routine, Describ
 // ---------------------------------------------------------------------------
 // Separators
 
-class SeparatorsSetting {
- public:
-  SeparatorsSetting(char decimal, char thousands)
-      : savedDecimal_(DecimalSeparator), savedThousands_(ThousandSeparator) {
-    DecimalSeparator = decimal;
-    ThousandSeparator = thousands;
-  }
-  ~SeparatorsSetting() {
-    DecimalSeparator = savedDecimal_;
-    ThousandSeparator = savedThousands_;
-  }
-  SeparatorsSetting(const SeparatorsSetting&) = delete;
-  SeparatorsSetting& operator=(const SeparatorsSetting&) = delete;
-
- private:
-  char savedDecimal_;
-  char savedThousands_;
-};
-
 struct Separators {
   char decimal;
   char thousands;
@@ -459,7 +441,7 @@ std::string Write(long double value) {
 // reading again must come back to the same text.
 void CheckRoundTrip(long double value) {
   for (const Separators separators : RoundTripSeparators) {
-    const SeparatorsSetting setting(separators.decimal, separators.thousands);
+    const SeparatorsGuard setting(separators.decimal, separators.thousands);
     const std::string written = Write(value);
     const std::string cleaned = Transforme(written);
     const std::optional<long double> reread = Read(cleaned);
@@ -602,7 +584,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<long double> values;
   for (const Separators separators : ReadingSeparators) {
-    const SeparatorsSetting setting(separators.decimal, separators.thousands);
+    const SeparatorsGuard setting(separators.decimal, separators.thousands);
     if (const std::optional<long double> value = Read(text)) {
       values.push_back(*value);
     }
@@ -624,7 +606,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   for (const Separators separators : ConversionSeparators) {
-    const SeparatorsSetting setting(separators.decimal, separators.thousands);
+    const SeparatorsGuard setting(separators.decimal, separators.thousands);
     const std::optional<long double> amount = Read(cleaned);
     for (const ConversionUnderTest& conversion : Conversions) {
       for (const CallerEnvironment& caller : CallerEnvironments()) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "tests/core/SeparatorsGuard.h"
+#include "tests/SeparatorsGuard.h"
 #include "tests/core/TestValues.h"
 
 namespace {

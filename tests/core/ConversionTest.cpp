@@ -8,7 +8,7 @@
 #include "core/AmountText.h"
 #include "core/Errors.h"
 #include "tests/core/FakeRow.h"
-#include "tests/core/SeparatorsGuard.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/AmountText.h"
-#include "tests/core/SeparatorsGuard.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/AmountText.h"
 #include "core/Errors.h"
-#include "tests/core/SeparatorsGuard.h"
+#include "tests/SeparatorsGuard.h"
 #include "tests/core/TestValues.h"
 
 namespace {

@@ -7,27 +7,9 @@
 
 #include "core/AmountText.h"
 #include "ui/SeparatorReloader.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
-
-// Sets both separators for one test and puts the previous ones back.
-class SeparatorsGuard {
- public:
-  SeparatorsGuard(char decimal, char thousands) : savedDecimal_(DecimalSeparator), savedThousands_(ThousandSeparator) {
-    DecimalSeparator = decimal;
-    ThousandSeparator = thousands;
-  }
-  ~SeparatorsGuard() {
-    DecimalSeparator = savedDecimal_;
-    ThousandSeparator = savedThousands_;
-  }
-  SeparatorsGuard(const SeparatorsGuard&) = delete;
-  SeparatorsGuard& operator=(const SeparatorsGuard&) = delete;
-
- private:
-  char savedDecimal_;
-  char savedThousands_;
-};
 
 // Sets LC_ALL for one test and restores it (or its absence) afterwards.
 class LocaleEnvironmentGuard {

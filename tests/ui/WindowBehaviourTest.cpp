@@ -36,30 +36,9 @@
 #include "ui/PictureBox.h"
 #include "ui/SeparatorReloader.h"
 #include "ui/Unit1.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
-
-// Sets both separators for one test and puts the previous ones back.
-class SeparatorsGuard {
-public:
-    SeparatorsGuard(char decimal, char thousands)
-        : SavedDecimal(DecimalSeparator), SavedThousands(ThousandSeparator)
-    {
-        DecimalSeparator = decimal;
-        ThousandSeparator = thousands;
-    }
-    ~SeparatorsGuard()
-    {
-        DecimalSeparator = SavedDecimal;
-        ThousandSeparator = SavedThousands;
-    }
-    SeparatorsGuard(const SeparatorsGuard&) = delete;
-    SeparatorsGuard& operator=(const SeparatorsGuard&) = delete;
-
-private:
-    char SavedDecimal;
-    char SavedThousands;
-};
 
 // Sets LC_ALL for one test and restores it (or its absence) afterwards.
 class LocaleEnvironmentGuard {
