@@ -54,7 +54,7 @@ struct ScannedAmount {
   std::string_view integerDigits;
   std::string_view fractionDigits;
   int exponent = 0;
-  std::uint64_t leadingDigits = 0;  // D, when there are at most 19 digits
+  std::uint64_t leadingDigits = 0;  // the first 19 digits (or fewer) as an integer
   std::size_t DigitCount() const { return integerDigits.size() + fractionDigits.size(); }
 };
 
@@ -111,12 +111,14 @@ class AmountScanner {
     return false;
   }
 
-  // Takes a run of digits, also accumulating them into `value` (which wraps
-  // harmlessly past 19 digits: it is then not used).
+  // Takes a run of digits, accumulating the first 19 of the text into
+  // `value`, where they are exact.
   std::string_view TakeDigits(std::uint64_t& value) {
     const std::size_t start = position_;
     while (!AtEnd() && IsDigit(Next())) {
-      value = value * 10 + static_cast<std::uint64_t>(DigitValue(Next()));
+      if (digitsTaken_++ < ExactDigitCount) {
+        value = value * 10 + static_cast<std::uint64_t>(DigitValue(Next()));
+      }
       ++position_;
     }
     return text_.substr(start, position_ - start);
@@ -136,28 +138,20 @@ class AmountScanner {
   std::string_view text_;
   char decimalSeparator_;
   std::size_t position_ = 0;
+  std::size_t digitsTaken_ = 0;
 };
 
-std::uint64_t ExactDigits(std::string_view integerDigits, std::string_view fractionDigits) noexcept {
-  std::uint64_t value = 0;
-  for (const std::string_view part : {integerDigits, fractionDigits}) {
-    for (const char c : part) {
-      value = value * 10 + static_cast<std::uint64_t>(DigitValue(c));
-    }
-  }
-  return value;
-}
-
 // The digits of both parts as one integer D, from the left: D * 10, then
-// + digit, each rounded. The first 19 digits are exact and taken as an
-// integer; from the twentieth digit on the extended steps round.
-long double AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
-  const std::string_view first = integerDigits.substr(0, ExactDigitCount);
-  const std::string_view rest = integerDigits.substr(first.size());
-  const std::string_view firstFraction = fractionDigits.substr(0, ExactDigitCount - first.size());
-  long double value = static_cast<long double>(ExactDigits(first, firstFraction));
-  for (const std::string_view part : {rest, fractionDigits.substr(firstFraction.size())}) {
-    for (const char c : part) {
+// + digit, each rounded. The first 19 digits are exact, and the scan has
+// already taken them as an integer; from the twentieth digit on the extended
+// steps round.
+long double AccumulateDigits(const ScannedAmount& scanned) {
+  long double value = static_cast<long double>(scanned.leadingDigits);
+  std::size_t leading = ExactDigitCount;
+  for (std::string_view part : {scanned.integerDigits, scanned.fractionDigits}) {
+    const std::size_t skipped = std::min(leading, part.size());
+    leading -= skipped;
+    for (const char c : part.substr(skipped)) {
       value = value * 10;
       value = value + DigitValue(c);
     }
@@ -173,7 +167,7 @@ std::int64_t ScaleOf(const ScannedAmount& scanned) noexcept {
 // overflowed (or was invalid).
 std::optional<long double> EvaluateOnExtended(const ScannedAmount& scanned) {
   const ExtendedArithmeticScope scope;
-  long double value = AccumulateDigits(scanned.integerDigits, scanned.fractionDigits);
+  long double value = AccumulateDigits(scanned);
   value = ScaleByPowerOfTen(value, ScaleOf(scanned));
   if (scanned.negative) {
     value = -value;
