@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <limits>
 
+#if !defined(__x86_64__)
+#error "Valcorin needs x86-64: its amounts are x87 extended values, handled through the x87 and SSE2"
+#endif
+
 static_assert(std::numeric_limits<long double>::digits == 64,
               "Valcorin needs long double to be the x87 80-bit extended type (64-bit significand)");
 static_assert(std::numeric_limits<long double>::max_exponent == 16384,
@@ -37,10 +41,11 @@ struct ExtendedBits {
 // On leaving, the caller's control word and exception flags come back exactly
 // as they were, whether the scope ends normally or by an exception: no flag
 // raised here stays raised, and the process-wide mode is never changed for
-// good. The x87 control and status words are used directly (a few cycles)
-// rather than saving the whole environment through <cfenv> (hundreds),
-// because every reading and writing of an amount goes through here. None of
-// the guarded code uses SSE arithmetic, so MXCSR is never touched.
+// good. The x87 control and status words are read directly and only what
+// differs is changed, rather than saving and loading the whole environment
+// through <cfenv> (hundreds of cycles), because the program's conversions
+// pass through here several times each. None of the guarded code uses SSE
+// arithmetic, so MXCSR is never touched.
 class ExtendedArithmeticScope {
  public:
   ExtendedArithmeticScope() noexcept;
