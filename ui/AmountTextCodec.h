@@ -32,7 +32,7 @@ std::string ToAmountText(const QString& text);
 QString FromAmountText(std::string_view text);
 
 // The text of a multi-line field as the core reads it: every line break
-// becomes CR LF, the way an edit control of the original platform holds it,
+// becomes CR LF, as amount texts carry line breaks (Windows-1252 text),
 // and the rest is encoded as ToAmountText does. Qt's text edits (QTextEdit,
 // QPlainTextEdit) separate lines with '\n' in toPlainText(), with U+2029
 // (paragraph separator) in toRawText() and QTextCursor selections, and a
