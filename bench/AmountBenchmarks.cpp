@@ -26,6 +26,7 @@
 #include "core/ConversionRow.h"
 #include "core/Errors.h"
 #include "core/Extended.h"
+#include "tests/StandaloneRow.h"
 
 namespace {
 
@@ -95,19 +96,6 @@ class InTurn {
  private:
   std::vector<Item> items_;
   std::size_t next_ = 0;
-};
-
-// A row of its own: an entry text, whether it is selected, a caption.
-class StandaloneRow final : public ConversionRow {
- public:
-  std::string EntryText() const override { return entry; }
-  void SetEntryText(const std::string& text) override { entry = text; }
-  void SelectEntryText() override { selected = true; }
-  void SetResultCaption(const std::string& text) override { caption = text; }
-
-  std::string entry;
-  bool selected = false;
-  std::string caption = "?";
 };
 
 // ---------------------------------------------------------------------------

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* UnknownResult = "?";
-
 // How one row turns its amount into the other currency.
 struct RowRule {
   long double limit;
@@ -66,7 +64,7 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
     RewriteEntryInNumberFormat(row);
     return;
   }
-  row.SetResultCaption(UnknownResult);
+  row.SetResultCaption(UnknownResultCaption);
   showPlainMessage(TooRichMessage);
   RewriteEntryInNumberFormat(row);
   row.SelectEntryText();

@@ -21,6 +21,9 @@ inline constexpr long double FrancsInputLimit = 0xC82EA3DE6A337A81p-41L;
 // The message shown for an amount above a row's limit.
 inline constexpr const char* TooRichMessage = "Houla ! Tu es trop riche pour moi !";
 
+// The result caption of a row that shows no result: refused, or cleared.
+inline constexpr const char* UnknownResultCaption = "?";
+
 // Shows a refusal and returns once the user has dismissed it.
 using PlainMessageSink = std::function<void(const std::string& text)>;
 

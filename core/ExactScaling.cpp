@@ -24,23 +24,28 @@ int BitLength(Wide x) noexcept {
   return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
 }
 
+// value / 2^dropped rounded to nearest with ties to even, for 1 <= dropped
+// <= 127. The one rounding rule of both the 64-bit significand and the
+// integer; the result can carry into one bit more than value >> dropped.
+Wide ShiftRightRounded(Wide value, int dropped) noexcept {
+  const Wide kept = value >> dropped;
+  const Wide rest = value & ((Wide{1} << dropped) - 1);
+  const Wide half = Wide{1} << (dropped - 1);
+  return rest > half || (rest == half && (kept & 1U) != 0) ? kept + 1 : kept;
+}
+
 // Keeps the top 64 bits of a product of at most 128 bits, rounding the rest
-// away to nearest with ties to even.
+// away.
 BinaryValue RoundProduct(Wide product, int exponent) noexcept {
   const int dropped = BitLength(product) - 64;
   if (dropped <= 0) {
     return {static_cast<std::uint64_t>(product), exponent};
   }
-  auto kept = static_cast<std::uint64_t>(product >> dropped);
-  const Wide rest = product & ((Wide{1} << dropped) - 1);
-  const Wide half = Wide{1} << (dropped - 1);
-  exponent += dropped;
-  if (rest > half || (rest == half && (kept & 1U) != 0)) {
-    if (++kept == 0) {
-      return {std::uint64_t{1} << 63, exponent + 1};
-    }
+  const Wide kept = ShiftRightRounded(product, dropped);
+  if ((kept >> 64) != 0) {  // rounded up to 2^64
+    return {std::uint64_t{1} << 63, exponent + dropped + 1};
   }
-  return {kept, exponent};
+  return {static_cast<std::uint64_t>(kept), exponent + dropped};
 }
 
 // Division by an invariant divisor through its precomputed reciprocal
@@ -131,12 +136,5 @@ std::uint64_t RoundedToInteger(BinaryValue value) noexcept {
   if (dropped > 64) {
     return 0;  // below one half
   }
-  const Wide wide = Wide{value.significand};
-  auto kept = static_cast<std::uint64_t>(wide >> dropped);
-  const Wide rest = wide & ((Wide{1} << dropped) - 1);
-  const Wide half = Wide{1} << (dropped - 1);
-  if (rest > half || (rest == half && (kept & 1U) != 0)) {
-    ++kept;
-  }
-  return kept;
+  return static_cast<std::uint64_t>(ShiftRightRounded(Wide{value.significand}, dropped));
 }

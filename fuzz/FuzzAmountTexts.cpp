@@ -46,6 +46,7 @@
 #include "core/Errors.h"
 #include "core/Extended.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/StandaloneRow.h"
 
 namespace {
 
@@ -460,22 +461,6 @@ void CheckRoundTrip(long double value) {
 
 // ---------------------------------------------------------------------------
 // Conversions on a stand-alone row
-
-// An entry text, whether it is selected, and a result caption.
-class StandaloneRow final : public ConversionRow {
- public:
-  StandaloneRow(std::string entryText, std::string resultCaption)
-      : entry(std::move(entryText)), caption(std::move(resultCaption)) {}
-
-  std::string EntryText() const override { return entry; }
-  void SetEntryText(const std::string& text) override { entry = text; }
-  void SelectEntryText() override { selected = true; }
-  void SetResultCaption(const std::string& text) override { caption = text; }
-
-  std::string entry;
-  bool selected = false;
-  std::string caption;
-};
 
 struct ConversionUnderTest {
   const char* name;

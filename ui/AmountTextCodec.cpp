@@ -94,27 +94,13 @@ std::string Encode(const QString& text, bool lineBreaksAsCrLf) {
   return bytes;
 }
 
-}  // namespace
-
-std::string ToAmountText(const QString& text) { return Encode(text, false); }
-
-std::string ToAmountTextLines(const QString& text) { return Encode(text, true); }
-
-QString FromAmountText(std::string_view text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(text.size()));
-  for (const char byte : text) {
-    result += QChar(DecodeByte(static_cast<unsigned char>(byte)));
-  }
-  return result;
-}
-
-QString FromAmountTextLines(std::string_view text) {
+// Decodes `text`; with `crLfAsLineBreaks`, CR LF or a lone CR becomes '\n'.
+QString Decode(std::string_view text, bool crLfAsLineBreaks) {
   QString result;
   result.reserve(static_cast<qsizetype>(text.size()));
   for (std::size_t index = 0; index < text.size(); ++index) {
     const char byte = text[index];
-    if (byte == '\r') {
+    if (crLfAsLineBreaks && byte == '\r') {
       result += u'\n';
       if (index + 1 < text.size() && text[index + 1] == '\n') {
         ++index;  // CR LF is one line break
@@ -125,3 +111,13 @@ QString FromAmountTextLines(std::string_view text) {
   }
   return result;
 }
+
+}  // namespace
+
+std::string ToAmountText(const QString& text) { return Encode(text, false); }
+
+std::string ToAmountTextLines(const QString& text) { return Encode(text, true); }
+
+QString FromAmountText(std::string_view text) { return Decode(text, false); }
+
+QString FromAmountTextLines(std::string_view text) { return Decode(text, true); }

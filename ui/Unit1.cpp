@@ -383,6 +383,13 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     PopupMenu1->exec(at);
 }
 
+// Empties the entry, then shows no result.
+void TForm1::ClearRow(WidgetConversionRow row)
+{
+    row.SetEntryText({});
+    row.SetResultCaption(UnknownResultCaption);
+}
+
 WidgetConversionRow TForm1::EurosRow() const
 {
     return WidgetConversionRow(*Memo1, *Label5);
@@ -439,16 +446,12 @@ void TForm1::FormActivate()
 
 void TForm1::Memo1DblClick()
 {
-    WidgetConversionRow row = EurosRow();
-    row.SetEntryText({});
-    row.SetResultCaption("?");
+    ClearRow(EurosRow());
 }
 
 void TForm1::Memo2DblClick()
 {
-    WidgetConversionRow row = FrancsRow();
-    row.SetEntryText({});
-    row.SetResultCaption("?");
+    ClearRow(FrancsRow());
 }
 
 void TForm1::Aide1Click()

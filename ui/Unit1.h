@@ -124,6 +124,7 @@ private:
     void KeepFocusInView(QWidget* control);
     WidgetConversionRow EurosRow() const;
     WidgetConversionRow FrancsRow() const;
+    static void ClearRow(WidgetConversionRow row);
 
     QScrollArea* Scroller = nullptr;
     ClientArea* Surface = nullptr;

@@ -16,6 +16,7 @@
 
 #include "ui/DesignFonts.h"
 #include "ui/EntryField.h"
+#include "tests/ui/ImageColours.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ struct FieldOnWindow {
         field->setFocus();
     }
 };
-
-bool HasColour(const QImage& image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
-}
 
 // The lines the field's one paragraph is wrapped into.
 int LineCount(const EntryField& field)

@@ -37,15 +37,8 @@ printf '%s\n' "\$@" >>"$work/opened"
 EOF
 chmod +x "$work/bin/xdg-open"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "PASS: $*"; }
-expect() {  # expect WHAT ACTUAL EXPECTED
-  if [[ $2 == "$3" ]]; then pass "$1"; else fail "$1: got '$2', expected '$3'"; fi
-}
+# shellcheck source=tests/ui/ScreenChecks.sh
+source "$(dirname "$0")/ScreenChecks.sh"
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
 wait_until() {
   local tenths=$(($1 * 10))
@@ -77,11 +70,6 @@ cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 
 shot="$work/shot.png"
 screenshot() { import -window root "$shot"; }
-# The darkest grey level in a client rectangle: 0 when it holds black ink.
-darkest() {
-  convert "$shot" -crop "$3x$4+$((cx + $1))+$((cy + $2))" +repage -colorspace gray \
-    -format "%[fx:int(255*minima+0.5)]" info:
-}
 # The pixels of `txt:` come as "x,y: (r,g,b) ...": r, g and b are fields
 # 3 to 5 when split at parentheses and commas.
 # Whether a client rectangle holds pure blue, the entry fields' ink.
@@ -273,9 +261,5 @@ else
   fail "OTHER.EXE showed no window"
 fi
 
-if ((failures)); then
-  cat "$work/log"
-  echo "$failures checks failed"
-  exit 1
-fi
-echo "all checks passed"
+((failures == 0)) || cat "$work/log"
+finish_checks

@@ -37,6 +37,7 @@
 #include "ui/SeparatorReloader.h"
 #include "ui/Unit1.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/ui/ImageColours.h"
 
 namespace {
 
@@ -166,15 +167,6 @@ void DoubleClick(QWidget* widget, QPoint at)
 {
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        widget->mapTo(widget->window(), at));
-}
-
-bool HasColour(const QImage& image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
 }
 
 QString SelectedText(const EntryField* field)

@@ -17,24 +17,13 @@ geometry=$("$root/scripts/with-x-server.sh" "$root/scripts/window-shot.sh" "$pro
 read -r _ cx cy cw ch < <(grep '^client' <<<"$geometry")
 read -r _ fx fy fw fh < <(grep '^frame' <<<"$geometry")
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-expect() {  # expect WHAT ACTUAL EXPECTED
-  if [[ $2 == "$3" ]]; then echo "PASS: $1"; else fail "$1: got $2, expected $3"; fi
-}
+# shellcheck source=tests/ui/ScreenChecks.sh
+source "$root/tests/ui/ScreenChecks.sh"
 
 # The colour at client coordinates (x, y) as "r,g,b".
 pixel() {
   local x=$((cx + $1)) y=$((cy + $2))
   convert "$shot" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:
-}
-# The darkest grey level in a client rectangle: 0 when it holds black ink.
-darkest() {
-  convert "$shot" -crop "$3x$4+$((cx + $1))+$((cy + $2))" +repage -colorspace gray \
-    -format "%[fx:int(255*minima+0.5)]" info:
 }
 # The colours found in a client rectangle, as a count.
 colour_count() {
@@ -76,8 +65,4 @@ expect "between Label5 and Label7 only background" "$(colour_count 279 19 7 24)"
 expect "  ... and it is aqua" "$(pixel 282 30)" "$aqua"
 expect "between the rows only background" "$(colour_count 14 50 390 30)" 1
 
-if ((failures)); then
-  echo "$failures checks failed"
-  exit 1
-fi
-echo "all checks passed"
+finish_checks
