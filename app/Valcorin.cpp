@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral(VALCORIN_APP_ID));
     // Qt reads the window class once, when it creates the first window.
     InstallApplicationTitle();
     InstallFrenchTranslation(app);
