@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Installs everything Valcorin needs to build, run and test on Debian 12.
-# Safe to run again: it only calls apt-get when a package is missing and only
-# generates the test locales that are not there yet. Needs root.
+# Installs everything Valcorin needs to build, run, test and package on
+# Debian 12. Safe to run again: it only calls apt-get when a package is
+# missing and only generates the test locales that are not there yet.
+#
+#   scripts/install-deps.sh              install what is missing
+#   scripts/install-deps.sh --missing    only list the missing packages
+#   scripts/install-deps.sh --no-locales install, but leave the locales
+#
+# Installing needs root: run as another user, it says what it installs and
+# goes through sudo, and only when something is missing.
 set -euo pipefail
 
 packages=(
@@ -13,28 +20,58 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils imagemagick
   locales
 )
+# The package and the checks on it.
+packages+=(dpkg-dev desktop-file-utils appstream lintian)
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
-done
+missing_packages() {
+  local package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || echo "$package"
+  done
+}
+
+# Runs a command as root: directly when we are root, through sudo otherwise.
+as_root() {
+  if ((EUID == 0)); then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "$0: installing needs root and sudo is not installed; run as root: $*" >&2
+    exit 1
+  fi
+}
+
+with_locales=1
+case ${1:-} in
+  --missing) missing_packages; exit 0 ;;
+  --no-locales) with_locales=0 ;;
+  "") ;;
+  *) echo "usage: $0 [--missing | --no-locales]" >&2; exit 2 ;;
+esac
+
+mapfile -t missing < <(missing_packages)
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ((EUID == 0)); then
+    echo "Installing: ${missing[*]}"
+  else
+    echo "Installing with sudo: ${missing[*]}"
+  fi
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The separator tests read real locales.
+((with_locales)) || exit 0
 wanted_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 generate=0
 for name in "${wanted_locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
-    sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" >> /etc/locale.gen
+    as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
     generate=1
   fi
 done
 if ((generate)); then
-  locale-gen >/dev/null
+  as_root locale-gen >/dev/null
 fi
