@@ -34,10 +34,15 @@ missing_packages() {
 as_root() {
   if ((EUID == 0)); then
     "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
   else
-    echo "$0: installing needs root and sudo is not installed; run as root: $*" >&2
+    sudo "$@"
+  fi
+}
+
+# Stops with a clear message when root is needed but cannot be had.
+need_root() {
+  if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "$0: $1 needs root, and sudo is not installed: run $0 as root" >&2
     exit 1
   fi
 }
@@ -52,6 +57,7 @@ esac
 
 mapfile -t missing < <(missing_packages)
 if ((${#missing[@]})); then
+  need_root "installing ${missing[*]}"
   if ((EUID == 0)); then
     echo "Installing: ${missing[*]}"
   else
@@ -64,14 +70,14 @@ fi
 # The separator tests read real locales.
 ((with_locales)) || exit 0
 wanted_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
-generate=0
+absent_locales=()
 for name in "${wanted_locales[@]}"; do
-  if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
-    as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
-    generate=1
-  fi
+  locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || absent_locales+=("$name")
 done
-if ((generate)); then
-  as_root locale-gen >/dev/null
-fi
+((${#absent_locales[@]})) || exit 0
+need_root "generating the locales ${absent_locales[*]}"
+for name in "${absent_locales[@]}"; do
+  as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+  grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+done
+as_root locale-gen >/dev/null
