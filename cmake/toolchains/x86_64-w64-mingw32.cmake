@@ -19,12 +19,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # each program, so Wine needs no MinGW DLLs on its search path.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Debian's wine64 package installs its loader outside PATH (the wine package
-# adds /usr/bin/wine64 in front of it). Wine runs in a prefix of this build
-# tree's own, made on first use without asking anything (no Mono or Gecko
-# installers), and says nothing of its own. It takes the user's locale from
-# LANG and LC_ALL as they are when it starts.
-find_program(VALCORIN_WINE NAMES wine64 PATHS /usr/lib/wine NO_CACHE REQUIRED)
+# Wine runs the programs in a prefix of this build tree's own, made on first
+# use. It takes the user's locale from LANG and LC_ALL as they are when it
+# starts.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml= ${VALCORIN_WINE})
+    /usr/bin/env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
+    ${CMAKE_CURRENT_LIST_DIR}/../../scripts/run-under-wine.sh)
