@@ -12,7 +12,19 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox xdotool xclip x11-utils imagemagick
   locales
+  # The cross builds of the core and its tests: aarch64 Linux run under
+  # qemu-user, Windows x86-64 (MinGW-w64) run under Wine, each with a
+  # GoogleTest built from Debian's sources. The arm64 C library brings the
+  # iconv modules that the separators' conversion loads under qemu.
+  g++-aarch64-linux-gnu qemu-user libc6:arm64
+  g++-mingw-w64-x86-64-posix wine64
+  googletest
 )
+
+# libc6:arm64 comes from the arm64 side of the archive.
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  dpkg --add-architecture arm64
+fi
 
 missing=()
 for package in "${packages[@]}"; do
