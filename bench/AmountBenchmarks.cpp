@@ -230,8 +230,9 @@ bool SidesAgree() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto grouping = std::find_if(std::begin(GroupingLocales), std::end(GroupingLocales),
-                                     [](const char* name) { return std::setlocale(LC_NUMERIC, name); });
+  const auto grouping =
+      std::find_if(std::begin(GroupingLocales), std::end(GroupingLocales),
+                   [](const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; });
   if (grouping == std::end(GroupingLocales)) {
     std::fprintf(stderr, "The locale %s is missing (scripts/install-deps.sh generates it)\n",
                  GroupingLocales[0]);

@@ -40,13 +40,15 @@ char SeparatorFromLocaleValue(std::wstring_view value, char fallback) {
   // and the flag tells it apart from a real '?'.
   std::string converted(value.size(), '\0');
   BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, value.data(), static_cast<int>(value.size()),
-                          converted.data(), static_cast<int>(converted.size()), nullptr, &usedDefault);
+  const int length = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, value.data(),
+                                         static_cast<int>(value.size()), converted.data(),
+                                         static_cast<int>(converted.size()), nullptr, &usedDefault);
   return length == 1 && !usedDefault ? converted.front() : fallback;
 }
 
 void LoadSeparators() {
-  ThousandSeparator = SeparatorFromLocaleValue(UserLocaleValue(LOCALE_STHOUSAND), DefaultThousandSeparator);
-  DecimalSeparator = SeparatorFromLocaleValue(UserLocaleValue(LOCALE_SDECIMAL), DefaultDecimalSeparator);
+  ThousandSeparator =
+      SeparatorFromLocaleValue(UserLocaleValue(LOCALE_STHOUSAND), DefaultThousandSeparator);
+  DecimalSeparator =
+      SeparatorFromLocaleValue(UserLocaleValue(LOCALE_SDECIMAL), DefaultDecimalSeparator);
 }

@@ -120,7 +120,9 @@ inline void Initialize(int* argc, char** argv) {
   int kept = 1;
   for (int i = 1; i < *argc; ++i) {
     const std::string_view argument = argv[i];
-    const auto value = [&](std::string_view flag) { return std::string(argument.substr(flag.size())); };
+    const auto value = [&](std::string_view flag) {
+      return std::string(argument.substr(flag.size()));
+    };
     if (argument.starts_with("--benchmark_filter=")) {
       options.filter = value("--benchmark_filter=");
     } else if (argument.starts_with("--benchmark_repetitions=")) {
@@ -177,10 +179,10 @@ inline void Shutdown() {}
 
 #define BENCHMARK_STANDIN_JOIN2(a, b) a##b
 #define BENCHMARK_STANDIN_JOIN(a, b) BENCHMARK_STANDIN_JOIN2(a, b)
-#define BENCHMARK(function)                                                         \
+#define BENCHMARK(function)                                                          \
   [[maybe_unused]] static const bool BENCHMARK_STANDIN_JOIN(registered_, __LINE__) = \
       ::benchmark::standin::Register(#function, [](::benchmark::State& s) { function(s); })
-#define BENCHMARK_CAPTURE(function, label, ...)                                          \
-  [[maybe_unused]] static const bool BENCHMARK_STANDIN_JOIN(registered_, __LINE__) =      \
-      ::benchmark::standin::Register(#function "/" #label,                                \
+#define BENCHMARK_CAPTURE(function, label, ...)                                      \
+  [[maybe_unused]] static const bool BENCHMARK_STANDIN_JOIN(registered_, __LINE__) = \
+      ::benchmark::standin::Register(#function "/" #label,                           \
                                      [](::benchmark::State& s) { function(s, __VA_ARGS__); })
