@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/AmountText.h"
@@ -15,18 +17,18 @@ TEST(SeparatorFromLocaleValueTest, TakesExactlyOneWindows1252Character) {
     std::wstring value;
     char separator;
   } cases[] = {
-      {"no character",            L"",            ','},
-      {"one ASCII character",     L".",           '.'},
-      {"one space",               L" ",           ' '},
-      {"a real question mark",    L"?",           '?'},     // not taken for the default character
-      {"two characters",          L"''",          ','},
-      {"no-break space",          L"\u00A0",      '\xA0'},
-      {"right single quote",      L"\u2019",      '\x92'},  // Swiss grouping
-      {"narrow no-break space",   L"\u202F",      ','},     // no space stands in for it
-      {"A with macron",           L"\u0100",      ','},     // no 'A' stands in for it
-      {"Arabic decimal separator", L"\u066B",     ','},
-      {"apostrophe and space",    L"' ",          ','},
-      {"lone surrogate",          L"\xD800",      ','},
+      {"no character",              L"",       ','},
+      {"one ASCII character",       L".",      '.'},
+      {"one space",                 L" ",      ' '},
+      {"a real question mark",      L"?",      '?'},     // not taken for the default character
+      {"two characters",            L"''",     ','},
+      {"no-break space",            L"\u00A0", '\xA0'},
+      {"right single quote",        L"\u2019", '\x92'},  // Swiss grouping
+      {"narrow no-break space",     L"\u202F", ','},     // no space stands in for it
+      {"A with macron",             L"\u0100", ','},     // no 'A' stands in for it
+      {"Arabic decimal separator",  L"\u066B", ','},
+      {"apostrophe and space",      L"' ",     ','},
+      {"lone surrogate",            L"\xD800", ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,6 +47,17 @@ std::string UserLocaleName() {
   return ascii;
 }
 
+// The Windows name of the locale that LANG names ("de_CH.UTF-8" -> "de-CH"):
+// Wine starts a program in that locale, so a run whose locale differs would
+// check the wrong row.
+std::string LocaleAskedFor() {
+  const char* lang = std::getenv("LANG");
+  std::string name = lang != nullptr ? lang : "";
+  name = name.substr(0, name.find('.'));
+  std::replace(name.begin(), name.end(), '_', '-');
+  return name;
+}
+
 // Checks the one row for the locale the test was started in: the build runs
 // it once under each of these (tests/core/CMakeLists.txt). The separators are
 // those of the locale data of Wine 8, under which the Windows build is tested.
@@ -60,7 +73,7 @@ TEST(LoadSeparatorsTest, ReadsTheUsersLocale) {
       {"de-CH", '.', '\x92'},  // right single quote
   };
   const std::string locale = UserLocaleName();
-  SCOPED_TRACE(locale);
+  ASSERT_EQ(locale, LocaleAskedFor());
   for (const auto& c : cases) {
     if (locale == c.locale) {
       const SeparatorsGuard restore('?', '?');
