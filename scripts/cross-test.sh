@@ -5,8 +5,8 @@
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
 # The build tree is build-<target>/. Only the core is built: no window, no
-# benchmarks, no fuzzer, and no sanitized run, which the emulators cannot
-# host.
+# benchmarks, no fuzzer, and no sanitized run (MinGW has no sanitizers; the
+# native run checks the same sources under them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
