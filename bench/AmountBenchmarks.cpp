@@ -12,11 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <clocale>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +43,9 @@ const std::vector<std::string> TypedTexts = {
 const std::vector<std::string> InvalidTexts = {"abc", "1,5", "12a", "1..5"};
 
 // snprintf's "'" flag groups the integer part as LC_NUMERIC says; this locale
-// groups by threes with ",", as FormatAmount does by default.
-constexpr const char* GroupingLocale = "en_US.UTF-8";
+// groups by threes with ",", as FormatAmount does by default. Its name in the
+// C library on Linux, then in the Windows C run-time.
+constexpr const char* GroupingLocales[] = {"en_US.UTF-8", "English_United States.1252"};
 
 // The amounts FormatAmount writes in a conversion: each typed amount, for the
 // rewritten entry, and its value in francs, for the result. Computed once,
@@ -227,9 +230,12 @@ bool SidesAgree() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::setlocale(LC_NUMERIC, GroupingLocale) == nullptr) {
+  const auto grouping =
+      std::find_if(std::begin(GroupingLocales), std::end(GroupingLocales),
+                   [](const char* name) { return std::setlocale(LC_NUMERIC, name) != nullptr; });
+  if (grouping == std::end(GroupingLocales)) {
     std::fprintf(stderr, "The locale %s is missing (scripts/install-deps.sh generates it)\n",
-                 GroupingLocale);
+                 GroupingLocales[0]);
     return 1;
   }
   if (!SidesAgree()) {

@@ -50,15 +50,12 @@ long double ParseAmount(std::string_view text);
 // conversion produces, it still writes a defined text: "INF", "-INF", "NAN".
 std::string FormatAmount(long double amount);
 
-// Takes both separators from the user's locale (LC_ALL, LC_NUMERIC, LANG, as
-// the C library resolves them), each only when the locale's value is exactly
-// one character that Windows-1252 can hold; anything else gives the default.
-// The process's own C locale is left as it is.
+// Takes both separators from the user's locale, each only when the locale's
+// value is exactly one character that Windows-1252 can hold; anything else
+// (no value, two characters, a character outside Windows-1252) gives the
+// default. Which locale is the user's depends on the platform: on Linux the
+// C library's choice from LC_ALL, LC_NUMERIC and LANG; on Windows the user's
+// default locale. The process's own C locale and the thread's locale are left
+// as they are. The rule for one value is in core/LocaleSeparatorsGlibc.h and
+// core/LocaleSeparatorsWindows.h.
 void LoadSeparators();
-
-// The rule LoadSeparators applies to one locale value: `value` is the
-// locale's text in `codeset`; the result is its one Windows-1252 character,
-// or `fallback` when it is empty, longer, or not representable.
-//   SeparatorFromLocaleValue("\xC2\xA0", "UTF-8", ',') -> '\xA0'
-//   SeparatorFromLocaleValue("\xE2\x80\xAF", "UTF-8", ',') -> ','
-char SeparatorFromLocaleValue(std::string_view value, const char* codeset, char fallback);

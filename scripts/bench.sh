@@ -21,28 +21,4 @@ build-bench/bench/AmountBenchmarks --benchmark_repetitions=5 --benchmark_enable_
 
 # The medians of CPU time as a table: ns per call, and the ratio to the C
 # library's routine for the same job.
-awk -F, '
-  $1 ~ /_median"$/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); ns[name] = $4 }
-  function row(routine, reference, target) {
-    if (!(routine in ns)) return
-    if (reference in ns) {
-      printf "| %-32s | %7.1f | %-20s | %7.1f | %5.2f | %-12s |\n", routine, ns[routine], reference,
-             ns[reference], ns[routine] / ns[reference], target
-    } else {
-      printf "| %-32s | %7.1f | %-20s | %7s | %5s | %-12s |\n", routine, ns[routine], "", "", "", target
-    }
-  }
-  END {
-    printf "\n| %-32s | %7s | %-20s | %7s | %5s | %-12s |\n", "Routine", "ns/call", "C library",
-           "ns/call", "ratio", "target"
-    print "|----------------------------------|--------:|----------------------|--------:|------:|--------------|"
-    row("ParseAmountTyped/FlagsClear", "StrtoldTyped", "ratio <= 0.5")
-    row("FormatAmountTyped/FlagsClear", "SnprintfGroupedTyped", "ratio <= 0.5")
-    row("ConversionTyped/EurosFrancs", "", "< 1000 ns")
-    row("ConversionTyped/FrancsEuros", "", "< 1000 ns")
-    row("ParseAmountTyped/FlagsRaised", "StrtoldTyped", "")
-    row("FormatAmountTyped/FlagsRaised", "SnprintfGroupedTyped", "")
-    row("ParseAmountInvalid", "StrtoldInvalid", "")
-    row("EmptyArithmeticScope/FlagsClear", "", "")
-    row("EmptyArithmeticScope/FlagsRaised", "", "")
-  }' "$results"
+awk -F, -f scripts/bench-table.awk "$results"

@@ -1,31 +1,43 @@
 #!/usr/bin/env bash
-# Installs everything Valcorin needs to build, run, test and package on
-# Debian 12. Safe to run again: it only calls apt-get when a package is
-# missing and only generates the test locales that are not there yet.
+# Installs what Valcorin needs on Debian 12. Safe to run again: it only calls
+# apt-get when a package is missing and only generates the test locales that
+# are not there yet.
 #
-#   scripts/install-deps.sh              install what is missing
-#   scripts/install-deps.sh --missing    only list the missing packages
-#   scripts/install-deps.sh --no-locales install, but leave the locales
+#   scripts/install-deps.sh            everything: build, run, test, package
+#   scripts/install-deps.sh --run      only what building and running the
+#                                      window needs (scripts/run.sh)
+#   scripts/install-deps.sh --missing  only list what is missing of everything
 #
 # Installing needs root: run as another user, it says what it installs and
 # goes through sudo, and only when something is missing.
 set -euo pipefail
 
-packages=(
+# Building and running the window.
+run_packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2
+)
+# The tests, benchmarks and fuzzing; the window on a real X server.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick
   locales
+  # The cross builds of the core and its tests: aarch64 Linux run under
+  # qemu-user, Windows x86-64 (MinGW-w64) run under Wine, each with a
+  # GoogleTest built from Debian's sources. The arm64 C library brings the
+  # iconv modules that the separators' conversion loads under qemu.
+  g++-aarch64-linux-gnu qemu-user libc6:arm64
+  g++-mingw-w64-x86-64-posix wine64
+  googletest
+  # The package and the checks on it.
+  dpkg-dev desktop-file-utils appstream lintian
 )
-# The package and the checks on it.
-packages+=(dpkg-dev desktop-file-utils appstream lintian)
 
 missing_packages() {
   local package
-  for package in "${packages[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || echo "$package"
   done
 }
@@ -47,15 +59,16 @@ need_root() {
   fi
 }
 
-with_locales=1
+packages=("${run_packages[@]}" "${test_packages[@]}")
+with_tests=1
 case ${1:-} in
-  --missing) missing_packages; exit 0 ;;
-  --no-locales) with_locales=0 ;;
+  --missing) missing_packages "${packages[@]}"; exit 0 ;;
+  --run) packages=("${run_packages[@]}"); with_tests=0 ;;
   "") ;;
-  *) echo "usage: $0 [--missing | --no-locales]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--run | --missing]" >&2; exit 2 ;;
 esac
 
-mapfile -t missing < <(missing_packages)
+mapfile -t missing < <(missing_packages "${packages[@]}")
 if ((${#missing[@]})); then
   need_root "installing ${missing[*]}"
   if ((EUID == 0)); then
@@ -63,12 +76,16 @@ if ((${#missing[@]})); then
   else
     echo "Installing with sudo: ${missing[*]}"
   fi
+  # libc6:arm64 comes from the arm64 side of the archive.
+  if ((with_tests)) && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    as_root dpkg --add-architecture arm64
+  fi
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The separator tests read real locales.
-((with_locales)) || exit 0
+((with_tests)) || exit 0
 wanted_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 absent_locales=()
 for name in "${wanted_locales[@]}"; do

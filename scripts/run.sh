@@ -14,13 +14,15 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   exit 1
 fi
 
-scripts/install-deps.sh --no-locales
+scripts/install-deps.sh --run
 
 build=build
 if [[ -e $build && ! -w $build ]] || [[ ! -e $build && ! -w . ]]; then
   build=${XDG_CACHE_HOME:-$HOME/.cache}/valcorin/build
   echo "This tree is not writable for $(id -un): building in $build"
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Only the program: the tests, benchmarks and fuzzer need more packages.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DVALCORIN_BUILD_BENCHMARKS=OFF -DVALCORIN_BUILD_FUZZER=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target Valcorin
 exec "$build/app/Valcorin"

@@ -8,5 +8,6 @@
 // Turns SIGTERM, SIGHUP and SIGINT into a quit of the running application,
 // which must exist. The signal handler only writes a byte to a pipe; the
 // event loop reads it and quits, so no Qt call runs inside the handler.
-// Does nothing when the pipe cannot be made.
+// Does nothing when the pipe cannot be made, and nothing on Windows, where
+// no such signal reaches a window program.
 void QuitOnTerminationRequest();

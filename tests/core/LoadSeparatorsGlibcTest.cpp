@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AmountText.h"
+#include "core/LocaleSeparatorsGlibc.h"
 #include "tests/SeparatorsGuard.h"
 
 namespace {

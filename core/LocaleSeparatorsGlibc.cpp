@@ -1,4 +1,4 @@
-// Loading the separators from the user's locale.
+// Loading the separators from the user's locale through the C library.
 
 #include <iconv.h>
 #include <langinfo.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/AmountText.h"
+#include "core/LocaleSeparatorsGlibc.h"
 
 namespace {
 

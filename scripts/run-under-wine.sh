@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one Windows program under Wine for the cross build's tests
+# (cmake/toolchains/x86_64-w64-mingw32.cmake names it as the emulator), in the
+# prefix that WINEPREFIX names. The prefix is made on first use without a
+# word: no Mono or Gecko installer is offered, and Wine's own messages are
+# off. The program's output and exit code are passed on as they are.
+set -euo pipefail
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Debian's wine64 package installs its loader outside PATH; the wine package
+# adds a wine64 in PATH.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+
+if [[ ! -d "${WINEPREFIX:?names the Wine prefix to run in}" ]]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+exec "$wine" "$@"
