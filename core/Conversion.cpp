@@ -1,5 +1,6 @@
 #include "core/Conversion.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/AmountText.h"
@@ -109,8 +110,14 @@ ConvertedAmount ConvertAmountText(std::string_view text, ConversionDirection dir
   if (text.empty()) {
     return {ConversionOutcome::Empty, {}};
   }
+  // Most texts hold no space to clean away, and then need no copy.
+  std::string cleaned;
+  if (std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\xA0'; })) {
+    cleaned = Transforme(text);
+    text = cleaned;
+  }
   try {
-    return ConvertAmount(ParseAmount(Transforme(text)), RuleFor(direction));
+    return ConvertAmount(ParseAmount(text), RuleFor(direction));
   } catch (const EConvertError& error) {
     return {ConversionOutcome::Unreadable, error.Message()};
   }

@@ -96,6 +96,16 @@ std::optional<DecodedCharacter> DecodeMultiByte(std::string_view text) {
   return DecodedCharacter{character, rule->length};
 }
 
+// ASCII is the same in UTF-8 and Windows-1252, and amounts are ASCII: runs
+// of it are copied whole.
+std::size_t AsciiRunLength(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80) {
+    ++length;
+  }
+  return length;
+}
+
 void AppendUtf8(char32_t character, std::string& out) {
   if (character < 0x80) {
     out += static_cast<char>(character);
@@ -133,9 +143,11 @@ std::optional<char> Windows1252Byte(char32_t character) {
 void AppendUtf8AsWindows1252(std::string_view text, std::string& out) {
   std::size_t index = 0;
   while (index < text.size()) {
-    if (static_cast<unsigned char>(text[index]) < 0x80) {
-      out += text[index++];
-      continue;
+    const std::size_t ascii = AsciiRunLength(text.substr(index));
+    out.append(text, index, ascii);
+    index += ascii;
+    if (index == text.size()) {
+      break;
     }
     const std::optional<DecodedCharacter> decoded = DecodeMultiByte(text.substr(index));
     if (!decoded) {
@@ -149,8 +161,14 @@ void AppendUtf8AsWindows1252(std::string_view text, std::string& out) {
 }
 
 void AppendWindows1252AsUtf8(std::string_view text, std::string& out) {
-  for (const char byte : text) {
-    AppendUtf8(Windows1252Character(static_cast<unsigned char>(byte)), out);
+  std::size_t index = 0;
+  while (index < text.size()) {
+    const std::size_t ascii = AsciiRunLength(text.substr(index));
+    out.append(text, index, ascii);
+    index += ascii;
+    if (index < text.size()) {
+      AppendUtf8(Windows1252Character(static_cast<unsigned char>(text[index++])), out);
+    }
   }
 }
 
