@@ -64,6 +64,9 @@ class ArgumentReader {
     if (options_.action != ProgramAction::Convert) {
       return options_;
     }
+    if (directionsConflict_) {
+      return UsageError{"--to-francs and --to-euros exclude each other"};
+    }
     if (!direction_) {
       return UsageError{"say which way: --to-francs (-f) or --to-euros (-e)"};
     }
@@ -125,9 +128,7 @@ class ArgumentReader {
   }
 
   void TakeDirection(ConversionDirection direction) {
-    if (direction_ && *direction_ != direction) {
-      Fail("--to-francs and --to-euros exclude each other");
-    }
+    directionsConflict_ = directionsConflict_ || (direction_ && *direction_ != direction);
     direction_ = direction;
   }
 
@@ -156,6 +157,7 @@ class ArgumentReader {
   std::size_t index_ = 0;
   bool optionsEnded_ = false;
   std::optional<ConversionDirection> direction_;
+  bool directionsConflict_ = false;
   ConvertOptions options_;
   std::optional<UsageError> error_;
 };

@@ -38,8 +38,9 @@ struct UsageError {
 };
 
 // Reads the arguments after the program's name. --help and --version win
-// over everything else that is well formed; otherwise exactly one of
-// --to-francs (-f) and --to-euros (-e) is required.
+// over a missing or doubled direction, not over an unknown option or a bad
+// value; otherwise exactly one of --to-francs (-f) and --to-euros (-e) is
+// required.
 //   ParseCommandLine({"-f", "100", "-5"})        -> francs, amounts "100", "-5"
 //   ParseCommandLine({"--to-euros", "--strict"})  -> euros, strict, standard input
 //   ParseCommandLine({"-f", "-e"})                -> UsageError

@@ -33,7 +33,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
         return Status::TooLong;
       }
     } else if (FindLine(line)) {
-      return Status::Line;
+      return line.size() > maxLineLength_ ? Status::TooLong : Status::Line;
     } else if (end_ - begin_ > maxLineLength_ + 1) {  // no LF even after a CR's room
       skipping_ = true;
       continue;
@@ -43,7 +43,7 @@ LineReader::Status LineReader::Next(std::string_view& line) {
       }
       line = WithoutCarriageReturn(std::string_view(buffer_.data() + begin_, end_ - begin_));
       begin_ = scanned_ = end_;
-      return Status::Line;
+      return line.size() > maxLineLength_ ? Status::TooLong : Status::Line;
     }
     if (!Fill()) {
       return Status::Error;

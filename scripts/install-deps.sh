@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2
   xvfb xauth openbox xdotool xclip x11-utils imagemagick
   locales
+  time
 )
 
 missing=()
