@@ -4,38 +4,44 @@
 
 #include <cerrno>
 
-OutputWriter::OutputWriter(int fd, bool writeEachLine) : fd_(fd), writeEachLine_(writeEachLine) {
-  pending_.reserve(BlockSize + 256);
-}
+OutputWriter::OutputWriter(int fd) : fd_(fd) { pending_.reserve(BlockSize); }
 
-bool OutputWriter::EndLine() {
-  pending_ += '\n';
-  if (writeEachLine_ || pending_.size() >= BlockSize) {
-    return Flush();
+bool OutputWriter::Write(std::string_view text) {
+  if (pending_.size() + text.size() > BlockSize) {
+    Flush();
+  }
+  if (text.size() >= BlockSize) {  // a batch's results: no need to copy them first
+    WriteNow(text);
+  } else {
+    pending_ += text;
   }
   return !failed_;
 }
 
 bool OutputWriter::Flush() {
-  if (!failed_ && !pending_.empty()) {
-    failed_ = !WriteAll(fd_, pending_.data(), pending_.size());
-    error_ = failed_ ? errno : 0;
-  }
+  WriteNow(pending_);
   pending_.clear();
   return !failed_;
 }
 
-bool WriteAll(int fd, const char* text, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(fd, text, size);
+// After a failure nothing more is written: the run is ending.
+void OutputWriter::WriteNow(std::string_view text) {
+  if (!failed_ && !WriteAll(fd_, text)) {
+    failed_ = true;
+    error_ = errno;
+  }
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(fd, text.data(), text.size());
     if (written < 0 && errno == EINTR) {
       continue;
     }
     if (written <= 0) {
       return false;
     }
-    text += written;
-    size -= static_cast<std::size_t>(written);
+    text.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
 }

@@ -1,37 +1,36 @@
 #pragma once
-// Output lines gathered into large writes. Only when the output is a
-// terminal, where someone waits for each result, is every line written at
-// once.
+// Output gathered into large writes. Where someone waits for each result (a
+// terminal), the caller flushes after each line.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 class OutputWriter {
  public:
   // Gathered text is written once it reaches this size.
   static constexpr std::size_t BlockSize = 64 * 1024;
 
-  OutputWriter(int fd, bool writeEachLine);
+  explicit OutputWriter(int fd);
   OutputWriter(const OutputWriter&) = delete;
   OutputWriter& operator=(const OutputWriter&) = delete;
 
-  // The text of the current line: append to it, then end the line.
-  std::string& Line() { return pending_; }
-  // Ends the current line with LF and writes what is gathered when the block
-  // is full or each line is to be written. False once writing has failed.
-  bool EndLine();
+  // Gathers `text`, writing what is gathered once the block is full. False
+  // once writing has failed.
+  bool Write(std::string_view text);
   // Writes everything gathered. False once writing has failed.
   bool Flush();
   // The errno of the first failed write.
   int Error() const { return error_; }
 
  private:
+  void WriteNow(std::string_view text);
+
   int fd_;
-  bool writeEachLine_;
   bool failed_ = false;
   int error_ = 0;
   std::string pending_;
 };
 
 // Writes all of `text` to `fd`, resuming after partial writes and signals.
-bool WriteAll(int fd, const char* text, std::size_t size);
+bool WriteAll(int fd, std::string_view text);

@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "convert/CommandLine.h"
@@ -135,6 +139,74 @@ TEST(ConvertProgramTest, LongInputGivesEachLineItsOwnResult) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.output == expected);  // too long to print when it differs
   EXPECT_EQ(run.output.size(), expected.size());
+}
+
+// Results of later batches are under way when a line fails under --strict:
+// none of them may come out, and neither may a later message.
+TEST(ConvertProgramTest, StrictStopsInTheMiddleOfALongInput) {
+  const struct {
+    const char* name;
+    std::string failingLine;
+    std::string message;
+  } cases[] = {
+      {"no amount", "abc", "valcorin-convert: line 30001: 'abc'" + NotAnAmount + "\n"},
+      {"too long",  std::string(70000, '1'), "valcorin-convert: line 30001: longer than 65536 bytes, not read\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 30000; ++i) {
+      input += "100\n";
+      expected += "655.96\n";
+    }
+    input += c.failingLine + "\n";
+    for (int i = 0; i < 30000; ++i) {
+      input += i % 2 == 0 ? "200\n" : "x\n";
+    }
+    const ProgramRun run = RunProgram({"-f", "--strict"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.output == expected);
+    EXPECT_EQ(run.output.size(), expected.size());
+    EXPECT_EQ(run.errors, c.message);
+  }
+}
+
+// A program at the other end of two pipes writes one amount and waits for
+// its result before it writes the next: each result must come out before the
+// converter waits for more input, or both would wait for ever.
+TEST(ConvertProgramTest, WritesWhatItHasBeforeWaitingForInput) {
+  const SeparatorsGuard separators('.', ',');
+  setenv("LC_ALL", "C", 1);
+  int toProgram[2];
+  int fromProgram[2];
+  ASSERT_EQ(pipe(toProgram), 0);
+  ASSERT_EQ(pipe(fromProgram), 0);
+  const TemporaryFile errors;
+  const int errorFd = open(errors.Path().c_str(), O_WRONLY);
+  int status = -1;
+  std::thread program([&] {
+    status = RunConvertProgram({"-f"}, {toProgram[0], fromProgram[1], errorFd});
+    close(fromProgram[1]);
+  });
+  for (const auto& [amount, result] : {std::pair{"100\n", "655.96\n"}, {"1000\n", "6,559.57\n"}}) {
+    SCOPED_TRACE(amount);
+    EXPECT_EQ(write(toProgram[1], amount, std::strlen(amount)), static_cast<ssize_t>(std::strlen(amount)));
+    pollfd answer{fromProgram[0], POLLIN, 0};
+    if (poll(&answer, 1, 10000) != 1) {
+      ADD_FAILURE() << "no result while the input stays open";
+      break;  // closing the input below ends the program
+    }
+    char text[64] = {};
+    EXPECT_EQ(read(fromProgram[0], text, sizeof text - 1), static_cast<ssize_t>(std::strlen(result)));
+    EXPECT_STREQ(text, result);
+  }
+  close(toProgram[1]);
+  program.join();
+  EXPECT_EQ(status, 0);
+  close(toProgram[0]);
+  close(fromProgram[0]);
+  close(errorFd);
 }
 
 }  // namespace
