@@ -37,11 +37,12 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(date -
 echo "Load:   $(uptime)"
 echo "Input:  $lines lines, $(du -m "$amounts" | cut -f1) MB; awk is $awk_program"
 
-# run <label> <command...>: seconds elapsed and peak resident KB, one line.
+# run <label> <command...>: seconds elapsed, peak resident KB and CPU seconds
+# (user + system), one line.
 run() {
   local label=$1
   shift
-  /usr/bin/time -a -o build-bench/times.txt -f "$label %e %M" "$@" <"$amounts" >/dev/null 2>&1
+  /usr/bin/time -a -o build-bench/times.txt -f "$label %e %M %U %S" "$@" <"$amounts" >/dev/null 2>&1
 }
 : >build-bench/times.txt
 for _ in 1 2 3; do
@@ -50,7 +51,7 @@ for _ in 1 2 3; do
 done
 
 awk -v lines="$lines" '
-  { seconds[$1] = seconds[$1] " " $2; if ($3 > rss[$1]) rss[$1] = $3 }
+  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " ($4 + $5); if ($3 > rss[$1]) rss[$1] = $3 }
   function median(list,   n, v, i, j, t) {
     n = split(list, v, " ")
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
@@ -58,10 +59,11 @@ awk -v lines="$lines" '
   }
   END {
     ours = median(seconds["valcorin-convert"]); theirs = median(seconds["awk"])
-    printf "\n| Program | seconds | lines/s | peak memory |\n|---|--:|--:|--:|\n"
-    printf "| `valcorin-convert --to-francs` | %.2f | %.2f M | %.1f MB |\n", ours, lines / ours / 1e6, rss["valcorin-convert"] / 1024
-    printf "| `awk %s` | %.2f | %.2f M | %.1f MB |\n", "\x27{printf \"%.2f\\n\", $1*6.55957}\x27", theirs, lines / theirs / 1e6, rss["awk"] / 1024
-    printf "\nvalcorin-convert / awk throughput: %.2f (goal: 3 or more)\n", theirs / ours
+    oursCpu = median(cpu["valcorin-convert"]); theirsCpu = median(cpu["awk"])
+    printf "\n| Program | seconds | lines/s | CPU seconds | peak memory |\n|---|--:|--:|--:|--:|\n"
+    printf "| `valcorin-convert --to-francs` | %.2f | %.2f M | %.2f | %.1f MB |\n", ours, lines / ours / 1e6, oursCpu, rss["valcorin-convert"] / 1024
+    printf "| `awk %s` | %.2f | %.2f M | %.2f | %.1f MB |\n", "\x27{printf \"%.2f\\n\", $1*6.55957}\x27", theirs, lines / theirs / 1e6, theirsCpu, rss["awk"] / 1024
+    printf "\nvalcorin-convert / awk: throughput %.2f (goal: 3 or more), CPU time per line %.2f\n", theirs / ours, oursCpu / theirsCpu
   }' build-bench/times.txt
 
 if [[ ${1:-} != --no-1gb ]]; then
