@@ -32,13 +32,17 @@ std::vector<std::string> ReadAll(int fd, std::size_t maxLineLength, int* reads =
   }
 }
 
+using Lines = std::vector<std::string>;
+
+// An input and what the reader hands out for it.
+struct ReadCase {
+  const char* name;
+  std::string input;
+  Lines lines;
+};
+
 TEST(LineReaderTest, SplitsAtLfAndCrLf) {
-  using Lines = std::vector<std::string>;
-  const struct {
-    const char* name;
-    std::string input;
-    Lines lines;
-  } cases[] = {
+  const ReadCase cases[] = {
       {"nothing",                     "",                     {}},
       {"one line without line end",   "100",                  {"100"}},
       {"one line",                    "100\n",                {"100"}},
@@ -59,12 +63,7 @@ TEST(LineReaderTest, SplitsAtLfAndCrLf) {
 }
 
 TEST(LineReaderTest, SkipsLinesAboveTheLongestAndGoesOn) {
-  using Lines = std::vector<std::string>;
-  const struct {
-    const char* name;
-    std::string input;
-    Lines lines;
-  } cases[] = {
+  const ReadCase cases[] = {
       {"longest line fits",           "12345678\n1\n",        {"12345678", "1"}},
       {"longest line with CR LF",     "12345678\r\n1\n",      {"12345678", "1"}},
       {"longest line at the end",     "12345678",             {"12345678"}},
