@@ -51,8 +51,7 @@ std::variant<char, UsageError> SeparatorValue(std::string_view option, std::stri
 // amount.
 class ArgumentReader {
  public:
-  explicit ArgumentReader(const std::vector<std::string_view>& arguments)
-      : arguments_(arguments) {}
+  explicit ArgumentReader(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
 
   std::variant<ConvertOptions, UsageError> Read() {
     while (index_ < arguments_.size() && !error_) {
@@ -144,7 +143,8 @@ class ArgumentReader {
       Fail(error->message);
       return;
     }
-    (isDecimal ? options_.decimalSeparator : options_.thousandsSeparator) = std::get<char>(separator);
+    (isDecimal ? options_.decimalSeparator : options_.thousandsSeparator) =
+        std::get<char>(separator);
   }
 
   void Fail(std::string message) {
@@ -167,7 +167,8 @@ std::string Shown(char separator) { return Windows1252ToUtf8(std::string_view(&s
 
 }  // namespace
 
-std::variant<ConvertOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments) {
+std::variant<ConvertOptions, UsageError> ParseCommandLine(
+    const std::vector<std::string_view>& arguments) {
   return ArgumentReader(arguments).Read();
 }
 

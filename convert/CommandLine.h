@@ -50,7 +50,8 @@ struct UsageError {
 // read as part of an amount or break the line; the decimal separator may not
 // be a space or a no-break space either, which cleaning removes before an
 // amount is read.
-std::variant<ConvertOptions, UsageError> ParseCommandLine(const std::vector<std::string_view>& arguments);
+std::variant<ConvertOptions, UsageError> ParseCommandLine(
+    const std::vector<std::string_view>& arguments);
 
 // The separators the conversion runs with, set in the process-wide
 // DecimalSeparator and ThousandSeparator: the locale's (LoadSeparators), then

@@ -68,7 +68,9 @@ class ConversionRun {
 
   // Someone watching a terminal gets each result as its line comes in;
   // otherwise lines are converted in batches, several at once.
-  int ConvertInput() { return eachLineAtOnce_ ? ConvertInputLineByLine() : ConvertInputInBatches(); }
+  int ConvertInput() {
+    return eachLineAtOnce_ ? ConvertInputLineByLine() : ConvertInputInBatches();
+  }
 
  private:
   int ConvertInputLineByLine() {
@@ -147,11 +149,11 @@ class ConversionRun {
     if (batch_.empty()) {
       return;
     }
-    inFlight_.push_back(std::async(
-        std::launch::async | std::launch::deferred,
-        [lines = std::move(batch_), first = batchFirstLine_, settings = settings_] {
-          return ConvertLines(lines, first, settings);
-        }));
+    inFlight_.push_back(
+        std::async(std::launch::async | std::launch::deferred,
+                   [lines = std::move(batch_), first = batchFirstLine_, settings = settings_] {
+                     return ConvertLines(lines, first, settings);
+                   }));
     batch_ = std::string();
     batch_.reserve(BatchBytes + 1024);
     while (inFlight_.size() > batchesAtOnce_) {
@@ -191,14 +193,15 @@ class ConversionRun {
   int FailReading() {
     const int error = errno;
     output_.Flush();
-    WriteAll(streams_.error, MessageLine(std::string("cannot read the input: ") + std::strerror(error)));
+    WriteAll(streams_.error,
+             MessageLine(std::string("cannot read the input: ") + std::strerror(error)));
     return ExitSomeNotConverted;
   }
 
   int Finish() {
     if (!output_.Flush()) {
-      WriteAll(streams_.error,
-               MessageLine(std::string("cannot write the output: ") + std::strerror(output_.Error())));
+      WriteAll(streams_.error, MessageLine(std::string("cannot write the output: ") +
+                                           std::strerror(output_.Error())));
       return ExitSomeNotConverted;
     }
     return failed_ ? ExitSomeNotConverted : ExitAllConverted;
@@ -218,7 +221,8 @@ class ConversionRun {
 
 }  // namespace
 
-int RunConvertProgram(const std::vector<std::string_view>& arguments, const ProgramStreams& streams) {
+int RunConvertProgram(const std::vector<std::string_view>& arguments,
+                      const ProgramStreams& streams) {
   const std::variant<ConvertOptions, UsageError> parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     return ReportUsageError(*error, streams.error);

@@ -24,4 +24,5 @@ struct ProgramStreams {
 //     "valcorin-convert: argument 2: 'abc' n'est pas une valeur en virgule
 //     flottante correcte\n", status 1
 // Sets the process-wide separators as the options and the locale say.
-int RunConvertProgram(const std::vector<std::string_view>& arguments, const ProgramStreams& streams);
+int RunConvertProgram(const std::vector<std::string_view>& arguments,
+                      const ProgramStreams& streams);

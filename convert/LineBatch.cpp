@@ -1,6 +1,5 @@
 #include "convert/LineBatch.h"
 
-
 std::string MessageLine(std::string_view message) {
   constexpr std::string_view ProgramName = "valcorin-convert: ";
   std::string line;

@@ -67,7 +67,8 @@ bool LineReader::FindLine(std::string_view& line) {
 bool LineReader::SkipRestOfLongLine() {
   const void* found = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
   if (found != nullptr) {
-    begin_ = scanned_ = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data()) + 1;
+    begin_ = scanned_ =
+        static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data()) + 1;
     skipping_ = false;
     return true;
   }
