@@ -23,6 +23,10 @@ struct ProgramStreams {
 //   {"-f", "100", "abc"} -> output "655.96\n\n", error
 //     "valcorin-convert: argument 2: 'abc' n'est pas une valeur en virgule
 //     flottante correcte\n", status 1
-// Sets the process-wide separators as the options and the locale say.
+// Input lines are converted in batches, several at once on threads of their
+// own, and written in input order; everything converted is written before
+// the program waits for more input, and each line at once when the output
+// is a terminal. Sets the process-wide separators as the options and the
+// locale say.
 int RunConvertProgram(const std::vector<std::string_view>& arguments,
                       const ProgramStreams& streams);
