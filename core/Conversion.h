@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/ConversionRow.h"
 #include "core/Extended.h"
@@ -45,3 +46,39 @@ void ConversionEurosFrancs(ConversionRow& row, const PlainMessageSink& showPlain
 // The same steps for francs to euros: limit FrancsInputLimit, the amount
 // divided by FrancsPerEuro. Never overflows; raises EConvertError only.
 void ConversionFrancsEuros(ConversionRow& row, const PlainMessageSink& showPlainMessage);
+
+// Which conversion an amount goes through: the euros row's or the francs row's.
+enum class ConversionDirection { EurosToFrancs, FrancsToEuros };
+
+// What became of one amount text in ConvertAmountText.
+enum class ConversionOutcome {
+  Empty,       // the empty text: a row does nothing with it
+  Converted,   // `text` is the result caption the row would show
+  Refused,     // above the limit: `text` is TooRichMessage
+  Unreadable,  // no amount: `text` is EConvertError's message
+  Overflow,    // the product beyond the extended range: `text` is EOverflow's message
+};
+
+struct ConvertedAmount {
+  ConversionOutcome outcome;
+  std::string text;
+};
+
+// One amount text through the same steps and the same arithmetic as the row
+// conversion in `direction`, without a row: cleaned with Transforme, read
+// once with ParseAmount (every later read of a row reads the same text under
+// the same separators, so it gives the same amount), compared with the limit,
+// multiplied or divided by FrancsPerEuro (rounded once) and written with
+// FormatAmount. Where the row would raise, the outcome says so and carries
+// the exception's message; nothing is raised. Only the result is given: the
+// rewritten entry is no concern here.
+//   ConvertAmountText("100", EurosToFrancs)         -> Converted, "655.96"
+//   ConvertAmountText(" 12 ", EurosToFrancs)        -> Converted, "78.71"
+//   ConvertAmountText("6.55957", FrancsToEuros)     -> Converted, "1.00"
+//   ConvertAmountText("152449.0151", EurosToFrancs) -> Refused, TooRichMessage
+//   ConvertAmountText("a b", FrancsToEuros)
+//     -> Unreadable, "'ab' n'est pas une valeur en virgule flottante correcte"
+//   ConvertAmountText("-1.82E4931", EurosToFrancs)
+//     -> Overflow, "D\xE9bordement en virgule flottante"
+//   ConvertAmountText("", either)                   -> Empty, ""
+ConvertedAmount ConvertAmountText(std::string_view text, ConversionDirection direction);

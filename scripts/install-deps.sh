@@ -24,6 +24,7 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick
   locales
+  time
   # The cross builds of the core and its tests: aarch64 Linux run under
   # qemu-user, Windows x86-64 (MinGW-w64) run under Wine, each with a
   # GoogleTest built from Debian's sources. The arm64 C library brings the

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Windows1252.h"
 #include "ui/AmountTextCodec.h"
 
 namespace {
@@ -57,6 +58,8 @@ class AmountTextCodecTest : public QObject {
   void amountTextLinesBackToQt_data();
   void amountTextLinesBackToQt();
   void readsAnEntryFieldWithItsNoBreakSpacesAndLineBreaks();
+  void utf8ReadsAsWhenPastedIntoTheWindow_data();
+  void utf8ReadsAsWhenPastedIntoTheWindow();
 };
 
 void AmountTextCodecTest::decodesEveryByteAsTheCodePageSays() {
@@ -154,6 +157,32 @@ void AmountTextCodecTest::readsAnEntryFieldWithItsNoBreakSpacesAndLineBreaks() {
   QCOMPARE(QByteArray::fromStdString(ToAmountTextLines(field.document()->toRawText())), QByteArray("1\xA0" "000\r\n5"));
   // Why the raw text: the plain text has already lost the no-break space.
   QCOMPARE(QByteArray::fromStdString(ToAmountTextLines(field.toPlainText())), QByteArray("1 000\r\n5"));
+}
+
+// Text pasted into an entry field arrives as UTF-8 and is decoded by Qt; the
+// core's own Qt-free reading of UTF-8 must give the same bytes for the same
+// input, malformed sequences included.
+void AmountTextCodecTest::utf8ReadsAsWhenPastedIntoTheWindow_data() {
+  QTest::addColumn<QByteArray>("utf8");
+
+  QTest::newRow("amount with euro sign")    << QByteArray("1\xC2\xA0" "234,50 \xE2\x82\xAC");
+  QTest::newRow("undefined byte's control") << QByteArray("\xC2\x81\xC2\x80");
+  QTest::newRow("emoji and noncharacter")   << QByteArray("1\xF0\x9F\x92\xB6\xEF\xBF\xBE");
+  QTest::newRow("stray continuation byte")  << QByteArray("a\x80" "b");
+  QTest::newRow("lead byte at the end")     << QByteArray("a\xC3");
+  QTest::newRow("sequences cut short")      << QByteArray("a\xE2\x82" "b\xF0\x9F\x92" "c\xE2\xC3\xA9");
+  QTest::newRow("ASCII inside a sequence")  << QByteArray("a\xE2\x28\xA1" "b");
+  QTest::newRow("overlong forms")           << QByteArray("\xC0\xAF\xE0\x80\x80\xF0\x80\x80\x80");
+  QTest::newRow("surrogate half")           << QByteArray("\xED\xA0\x80\xED\x9F\xBF");
+  QTest::newRow("beyond U+10FFFF")          << QByteArray("\xF4\x90\x80\x80\xF4\x8F\xBF\xBF");
+  QTest::newRow("five-byte form, FF FE")    << QByteArray("\xF8\x88\x80\x80\x80\xFF\xFE");
+  QTest::newRow("mark inside the text")     << QByteArray("1\xEF\xBB\xBF" "2");
+}
+
+void AmountTextCodecTest::utf8ReadsAsWhenPastedIntoTheWindow() {
+  QFETCH(QByteArray, utf8);
+  QCOMPARE(QByteArray::fromStdString(Utf8ToWindows1252(utf8.toStdString())),
+           QByteArray::fromStdString(ToAmountText(QString::fromUtf8(utf8))));
 }
 
 QTEST_MAIN(AmountTextCodecTest)

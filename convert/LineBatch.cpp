@@ -1,0 +1,57 @@
+#include "convert/LineBatch.h"
+
+std::string MessageLine(std::string_view message) {
+  constexpr std::string_view ProgramName = "valcorin-convert: ";
+  std::string line;
+  line.reserve(ProgramName.size() + message.size() + 1);
+  line.append(ProgramName).append(message).append("\n");
+  return line;
+}
+
+namespace {
+
+void Fail(std::string_view place, std::size_t number, std::string_view message, bool strict,
+          ConvertedLines& converted) {
+  converted.failed = true;
+  converted.stopped = strict;
+  converted.messages +=
+      MessageLine(std::string(place) + " " + std::to_string(number) + ": " + std::string(message));
+  if (!strict) {
+    converted.output += '\n';  // keeps the output aligned with the input
+  }
+}
+
+}  // namespace
+
+void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
+                 std::size_t number, bool strict, ConvertedLines& converted) {
+  const ConversionOutcome outcome = converter.Convert(text, converted.output);
+  if (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Empty) {
+    converted.output += '\n';
+    return;
+  }
+  Fail(place, number, converter.Message(), strict, converted);
+}
+
+void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool strict,
+                       ConvertedLines& converted) {
+  Fail("line", number, "longer than " + std::to_string(maxLineLength) + " bytes, not read", strict,
+       converted);
+}
+
+ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
+                            const ConversionSettings& settings) {
+  ConvertedLines converted;
+  converted.output.reserve(lines.size() + lines.size() / 2);
+  LineConverter converter(settings.direction, settings.grouping);
+  std::size_t number = firstLineNumber;
+  while (!lines.empty() && !converted.stopped) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
+                settings.strict, converted);
+    lines.remove_prefix(end + 1);
+    ++number;
+  }
+  return converted;
+}

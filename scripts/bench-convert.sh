@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# valcorin-convert's throughput beside awk's one-liner on the same 10 million
+# typical amounts, and its peak memory on those and on 1 GB streamed through
+# it. Builds valcorin-convert in Release (build-bench/), makes the amounts
+# file there once (euros amounts of 0.00 to 99,999.99 with two decimals, as
+# many of each length, one in ten whole, one in ten negative), then runs each program three times in
+# turn, output to /dev/null, and reports the median. Timings only mean
+# something on a quiet machine: the load average is printed first.
+#   scripts/bench-convert.sh            # 10 million lines and the 1 GB check
+#   scripts/bench-convert.sh --no-1gb   # without the 1 GB check
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-bench --target valcorin-convert --parallel 2 >/dev/null
+program=build-bench/convert/valcorin-convert
+awk_program=$(readlink -f "$(command -v awk)")
+lines=10000000
+amounts=build-bench/typical-amounts-10M.txt
+
+generate() {  # generate <count>: typical amounts, one a line
+  awk -v count="$1" 'BEGIN {
+    srand(20261215)
+    for (i = 0; i < count; i++) {
+      cents = int(rand() * 10 ^ (1 + int(rand() * 7)))
+      r = rand()
+      if (r < 0.1) printf "%d\n", cents / 100
+      else printf "%s%d.%02d\n", (r > 0.9 ? "-" : ""), cents / 100, cents % 100
+    }
+  }'
+}
+
+[[ -s $amounts ]] || generate "$lines" >"$amounts"
+
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Load:   $(uptime)"
+echo "Input:  $lines lines, $(du -m "$amounts" | cut -f1) MB; awk is $awk_program"
+
+# run <label> <command...>: seconds elapsed, peak resident KB and CPU seconds
+# (user + system), one line.
+run() {
+  local label=$1
+  shift
+  /usr/bin/time -a -o build-bench/times.txt -f "$label %e %M %U %S" "$@" <"$amounts" >/dev/null 2>&1
+}
+: >build-bench/times.txt
+for _ in 1 2 3; do
+  run valcorin-convert "$program" --to-francs
+  run awk awk '{printf "%.2f\n", $1*6.55957}'
+done
+
+awk -v lines="$lines" '
+  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " ($4 + $5); if ($3 > rss[$1]) rss[$1] = $3 }
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return v[int((n + 1) / 2)]
+  }
+  END {
+    ours = median(seconds["valcorin-convert"]); theirs = median(seconds["awk"])
+    oursCpu = median(cpu["valcorin-convert"]); theirsCpu = median(cpu["awk"])
+    printf "\n| Program | seconds | lines/s | CPU seconds | peak memory |\n|---|--:|--:|--:|--:|\n"
+    printf "| `valcorin-convert --to-francs` | %.2f | %.2f M | %.2f | %.1f MB |\n", ours, lines / ours / 1e6, oursCpu, rss["valcorin-convert"] / 1024
+    printf "| `awk %s` | %.2f | %.2f M | %.2f | %.1f MB |\n", "\x27{printf \"%.2f\\n\", $1*6.55957}\x27", theirs, lines / theirs / 1e6, theirsCpu, rss["awk"] / 1024
+    printf "\nvalcorin-convert / awk: throughput %.2f (goal: 3 or more), CPU time per line %.2f\n", theirs / ours, oursCpu / theirsCpu
+  }' build-bench/times.txt
+
+if [[ ${1:-} != --no-1gb ]]; then
+  # About 1 GB of amounts made on the fly, never stored: memory must not grow.
+  # The generator is cut off mid-line (SIGPIPE), so the pipeline's status is
+  # no verdict here; the line count and the memory are.
+  { generate 110000000 | head -c 1000000000 |
+    /usr/bin/time -f "%e %M" -o build-bench/1gb.txt "$program" --to-francs 2>/dev/null |
+    wc -l >build-bench/1gb-lines.txt; } || true
+  awk -v lines="$(cat build-bench/1gb-lines.txt)" '{
+    printf "1 GB streamed: %d lines in %.1f s (the generator is the slower), peak memory %.1f MB\n", lines, $1, $2 / 1024
+  }' build-bench/1gb.txt
+fi

@@ -1,0 +1,56 @@
+#pragma once
+// A file of its own for one test: created with the given contents, open for
+// reading from the start, removed afterwards.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string_view contents = {}) {
+    std::string pattern = "/tmp/valcorin-convert-test-XXXXXX";
+    const int writer = mkstemp(pattern.data());
+    path_ = pattern;
+    std::size_t written = 0;
+    while (written < contents.size()) {
+      const ssize_t count = write(writer, contents.data() + written, contents.size() - written);
+      if (count <= 0) {
+        break;
+      }
+      written += static_cast<std::size_t>(count);
+    }
+    close(writer);
+    fd_ = open(path_.c_str(), O_RDONLY);
+  }
+  ~TemporaryFile() {
+    close(fd_);
+    unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // Open for reading, from the start.
+  int Fd() const { return fd_; }
+  const std::string& Path() const { return path_; }
+
+  // The whole file as it is now.
+  std::string Contents() const {
+    std::string contents;
+    const int reader = open(path_.c_str(), O_RDONLY);
+    char block[4096];
+    ssize_t count = 0;
+    while ((count = read(reader, block, sizeof block)) > 0) {
+      contents.append(block, static_cast<std::size_t>(count));
+    }
+    close(reader);
+    return contents;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The built valcorin-convert as a user runs it: its output and messages for
+# texts of every kind against the exact model's (tests/convert/data, made by
+# scripts/convert_reference.py), arguments against standard input, CR LF,
+# exit statuses, and a streamed input of 50 MB in constant memory.
+#   ValcorinConvertTest.sh <valcorin-convert> <data folder>
+set -uo pipefail
+program=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C  # thousands separator ','
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_status <status> <description> -- <command...>
+expect_status() {
+  local want=$1 what=$2
+  shift 3
+  "$@"
+  local got=$?
+  [[ $got == "$want" ]] || fail "$what: exit status $got, expected $want"
+}
+
+# Texts of every kind, both ways, against the model: results, messages, status.
+for direction in francs euros; do
+  option=$([[ $direction == francs ]] && echo --to-francs || echo --to-euros)
+  expect_status 1 "$direction from the model's texts" -- \
+    "$program" "$option" <"$data/amounts.txt" >"$work/out" 2>"$work/err"
+  cmp -s "$work/out" "$data/$direction.txt" || fail "$direction: results differ from the model:
+$(diff "$work/out" "$data/$direction.txt" | head -5)"
+  cmp -s "$work/err" "$data/$direction-errors.txt" || fail "$direction: messages differ from the model:
+$(diff "$work/err" "$data/$direction-errors.txt" | head -5)"
+
+  sed 's/$/\r/' "$data/amounts.txt" | "$program" "$option" >"$work/crlf" 2>/dev/null
+  cmp -s "$work/crlf" "$data/$direction.txt" || fail "$direction: CR LF input reads differently"
+
+  "$program" "$option" --no-grouping <"$data/amounts.txt" >"$work/plain" 2>/dev/null
+  sed 's/,//g' "$data/$direction.txt" | cmp -s - "$work/plain" || fail "$direction: --no-grouping"
+done
+
+# The same amounts as arguments: the same results, in order.
+mapfile -t amounts < <(sed -n '40,139p' "$data/amounts.txt")
+"$program" -f "${amounts[@]}" >"$work/arguments" 2>/dev/null
+sed -n '40,139p' "$data/francs.txt" | cmp -s - "$work/arguments" || fail "arguments read differently from lines"
+
+# Exit statuses and what goes where.
+expect_status 0 "all converted" -- "$program" -f 100 "" 0.004 >/dev/null
+expect_status 1 "one refused" -- "$program" -f 100 152449.0151 >/dev/null 2>&1
+expect_status 2 "no direction" -- "$program" 100 >/dev/null 2>"$work/usage"
+grep -q "^valcorin-convert: say which way" "$work/usage" || fail "usage error message"
+expect_status 2 "unknown option" -- "$program" -f --frobnicate </dev/null >/dev/null 2>&1
+expect_status 2 "equal separators" -- "$program" -f --decimal-separator=, --thousands-separator=, 1 >/dev/null 2>&1
+expect_status 0 "--help" -- "$program" --help >"$work/help" 2>&1
+head -1 "$work/help" | grep -q "^Usage: valcorin-convert" || fail "--help writes no usage"
+[[ $("$program" --version) == "valcorin-convert 1.0" ]] || fail "--version"
+[[ $(printf '100\n' | "$program" -f --strict) == "655.96" ]] || fail "reading standard input"
+[[ $(printf 'abc\n100\n' | "$program" -f --strict 2>/dev/null | wc -c) == 0 ]] || fail "--strict goes on"
+
+# 50 MB of amounts made on the fly and piped through: every line comes out,
+# and peak memory stays small.
+awk 'BEGIN { for (i = 0; i < 5000000; i++) printf "%d.%02d\n", (i * 7919) % 1000000, i % 100 }' |
+  /usr/bin/time -f '%M' -o "$work/rss" "$program" -e 2>"$work/stream-err" | awk '
+    NR == 1 && $0 != "0.00" { bad = 1 }
+    NR == 2 && $0 != "1,207.25" { bad = 1 }   # 7919.01 / 6.55957
+    END { if (bad || NR != 5000000) exit 1 }' || fail "streamed input: wrong results or line count"
+[[ -s $work/stream-err ]] && fail "streamed input: messages $(head -2 "$work/stream-err")"
+rss=$(tail -1 "$work/rss")
+((rss < 10240)) || fail "streamed input: peak memory $rss KB, over 10 MB"
+echo "50 MB streamed, peak resident memory ${rss} KB"
+
+((failures == 0)) || exit 1
+echo "all passed"
