@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/DisplayCheck.h"
 #include "core/AmountText.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/FrenchTranslation.h"
 #include "ui/Pictures.h"
+#include "ui/ProgramApplication.h"
 #include "ui/SeparatorReloader.h"
 #include "ui/TerminationRequest.h"
 #include "ui/Unit1.h"
@@ -17,10 +19,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", NoDisplayMessage);
         return 1;
     }
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeProgramApplication(argc > 0 ? argv[0] : nullptr);
     // Qt reads the window class once, when it creates the first window.
     InstallApplicationTitle();
-    InstallFrenchTranslation(app);
+    InstallFrenchTranslation(*app);
     QApplication::setWindowIcon(ProgramIcon());
     LoadSeparators();
     new SeparatorReloader;

@@ -10,7 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick
+  libxcb1-dev
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
   locales
 )
 
