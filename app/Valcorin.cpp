@@ -1,9 +1,8 @@
 #include <QApplication>
 
-#include <cstdio>
 #include <memory>
 
-#include "app/DisplayCheck.h"
+#include "app/DisplayFailure.h"
 #include "core/AmountText.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/FrenchTranslation.h"
@@ -15,11 +14,11 @@
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayConfigured()) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage);
-        return 1;
+    std::unique_ptr<QApplication> app;
+    {
+        const ExitOnDisplayFailure exitOnDisplayFailure;
+        app = MakeProgramApplication(argc > 0 ? argv[0] : nullptr);
     }
-    const std::unique_ptr<QApplication> app = MakeProgramApplication(argc > 0 ? argv[0] : nullptr);
     // Qt reads the window class once, when it creates the first window.
     InstallApplicationTitle();
     InstallFrenchTranslation(*app);
