@@ -15,6 +15,7 @@
 
 #include "ui/AmountTextCodec.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/EmptyWindowTitle.h"
 
 namespace {
 
@@ -162,7 +163,10 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   BuildContents(*dialog, icon, text, screenArea.width() / 2);
   dialog->ensurePolished();  // the style's fonts and margins, before measuring
   dialog->adjustSize();
-  CentreOn(*dialog, screenArea, activeWindow);
+  CentreOn(*dialog, screenArea, activeWindow);  // creates the platform window
+  if (dialog->windowTitle().isEmpty()) {
+    ShowEmptyTitle(*dialog->windowHandle());
+  }
 
   dialog->exec();
   delete dialog;
