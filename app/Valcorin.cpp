@@ -5,6 +5,7 @@
 #include "app/DisplayFailure.h"
 #include "core/AmountText.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/CaretBlinkLimit.h"
 #include "ui/FrenchTranslation.h"
 #include "ui/Pictures.h"
 #include "ui/ProgramApplication.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
     LoadSeparators();
     new SeparatorReloader;
+    new CaretBlinkLimit;
     QuitOnTerminationRequest();
 
     TForm1 form;
