@@ -1,11 +1,19 @@
 #pragma once
-// Whether the program has somewhere to show its window. Without an X or
-// Wayland display, and without a Qt platform named explicitly, Qt would
-// abort on start; the program says why in one line instead.
+// What the program says when it has no display to show its window on.
+//
+// Qt chooses its window system from the environment (QT_QPA_PLATFORM, else
+// the session's kind) and, where it can reach none, prints several lines of
+// its own and aborts. The program instead says in one line what it tried
+// and exits with 1 (app/DisplayFailure.h). Which variables name a display
+// differs between systems: this is one file a platform each.
+//
+//   nothing set                   -> "Valcorin needs a graphical display:
+//                                     no DISPLAY or WAYLAND_DISPLAY is set."
+//   DISPLAY=:96, no server there  -> "Valcorin needs a graphical display:
+//                                     none could be reached with DISPLAY=:96."
 
-// True when DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM is set and not empty.
-bool DisplayConfigured();
+#include <string>
 
-// The line the program prints when there is no display.
-inline constexpr char NoDisplayMessage[] =
-    "Valcorin needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.";
+// The line for a display that could not be opened, naming the variables
+// that were set, as they were.
+std::string DisplayFailureLine();

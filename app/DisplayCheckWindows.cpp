@@ -1,8 +1,8 @@
 #include "app/DisplayCheck.h"
 
-// A Windows program started in a desktop session always has the desktop to
-// show its window on, and Qt's Windows platform needs nothing named.
-bool DisplayConfigured()
+// On Windows every session has a desktop; Qt fails to open a window there
+// only when its platform plugin is missing from the installation.
+std::string DisplayFailureLine()
 {
-    return true;
+    return "Valcorin could not open its window: the Qt platform plugin for Windows is missing.";
 }

@@ -17,12 +17,13 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2
+  libxcb1-dev
 )
 # The tests, benchmarks and fuzzing; the window on a real X server.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils imagemagick
   locales
   time
   # The cross builds of the core and its tests: aarch64 Linux run under

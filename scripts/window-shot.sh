@@ -3,8 +3,9 @@
 # a PNG of the whole screen, closes the window the way a user does (Alt+F4
 # to the window manager) and checks that the program then ends with 0.
 #
-#   scripts/window-shot.sh PROGRAM SCREEN_PNG
+#   scripts/window-shot.sh PROGRAM SCREEN_PNG [ARG...]
 #
+# ARGs go to the program.
 # Prints the window's geometry in root coordinates, one line each:
 #   client X Y WIDTH HEIGHT      the client area
 #   frame X Y WIDTH HEIGHT       the window with its frame
@@ -13,10 +14,11 @@ set -euo pipefail
 
 program=$1
 shot=$2
+shift 2
 title="Valcorin (Dastrelon)"
 
 log=$(mktemp)
-"$program" >"$log" 2>&1 &
+"$program" "$@" >"$log" 2>&1 &
 pid=$!
 finish() {
   if kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi

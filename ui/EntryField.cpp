@@ -28,12 +28,39 @@ bool IsTab(const QKeyEvent* event)
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
+// The length of the first character of `text` at `at`, in UTF-16 units: 2
+// for a surrogate pair, a character beyond 16 bits (an emoji, say), else 1.
+qsizetype CharacterLength(QStringView text, qsizetype at)
+{
+    const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    return pair ? 2 : 1;
+}
+
+// The characters of a text as the user counts them.
+int CharacterCount(QStringView text)
+{
+    int count = 0;
+    for (qsizetype at = 0; at < text.size(); at += CharacterLength(text, at))
+        ++count;
+    return count;
+}
+
+// The first `count` characters of `text`, never half of a surrogate pair.
+QString FirstCharacters(const QString& text, int count)
+{
+    qsizetype end = 0;
+    for (int taken = 0; taken < count && end < text.size(); ++taken)
+        end += CharacterLength(text, end);
+    return text.left(end);
+}
+
 // Whether the field's own handling would insert the key's text: printable
 // text typed without Ctrl (Ctrl with Alt is AltGr on some systems and types).
+// Printability is that of the whole first character, surrogate pair or not.
 bool TypesText(const QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.isEmpty() || !text.front().isPrint())
+    if (text.isEmpty() || !QChar::isPrint(text.toUcs4().front()))
         return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     return !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier);
@@ -103,15 +130,14 @@ int EntryField::Room() const
 {
     if (Limit == 0)
         return std::numeric_limits<int>::max();
-    const QTextCursor cursor = textCursor();
-    const int length = static_cast<int>(toPlainText().size());
-    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    const int length = CharacterCount(toPlainText());
+    const int selected = CharacterCount(textCursor().selectedText());
     return std::max(0, Limit - (length - selected));
 }
 
 void EntryField::InsertWithinLimit(const QString& text)
 {
-    const QString fitting = text.left(Room());
+    const QString fitting = FirstCharacters(text, Room());
     if (!fitting.isEmpty() || textCursor().hasSelection())
         insertPlainText(fitting);
 }
@@ -130,7 +156,7 @@ void EntryField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (TypesText(event) && static_cast<int>(event->text().size()) > Room()) {
+    if (TypesText(event) && CharacterCount(event->text()) > Room()) {
         InsertWithinLimit(event->text());
         event->accept();
         return;
@@ -194,9 +220,10 @@ void EntryField::insertFromMimeData(const QMimeData* source)
 void EntryField::inputMethodEvent(QInputMethodEvent* event)
 {
     const int room = Room();
-    if (event->commitString().size() > room) {
+    if (CharacterCount(event->commitString()) > room) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(event->commitString().left(room), event->replacementStart(), event->replacementLength());
+        cut.setCommitString(FirstCharacters(event->commitString(), room), event->replacementStart(),
+                            event->replacementLength());
         QTextEdit::inputMethodEvent(&cut);
         return;
     }

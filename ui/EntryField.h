@@ -8,7 +8,9 @@
 // - A sunken edge two pixels thick, as the layout's fields have.
 // - MaxLength limits what the user types, pastes or drops: the text may
 //   grow to MaxLength characters and no further; a paste that does not fit
-//   is cut to the room left. Text the program sets with SetText is never cut.
+//   is cut to the room left. A character beyond 16 bits (an emoji) counts
+//   once, and a cut never splits it: one that does not fit is left out
+//   whole. Text the program sets with SetText is never cut.
 // - Enter, with or without Shift or Alt, puts no line break into the text.
 //   Ctrl+Enter does: it inserts one line break at the caret, within
 //   MaxLength, as the field's own handling of that key (see keyDown for

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Errors.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::optional<std::string> FailureOf(const std::function<void()>& handler) {
   try {
     handler();
     return std::nullopt;
+  } catch (const EConvertError& error) {
+    return error.Message();  // the whole text quoted, also past a NUL byte in it
   } catch (const std::exception& error) {
     return std::string(error.what());
   } catch (...) {

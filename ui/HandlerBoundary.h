@@ -18,7 +18,8 @@ inline constexpr char UnknownFailureMessage[] = "L'op\xE9ration a \xE9" "chou\xE
 // exception has already unwound it); any mouse or keyboard grab is released
 // and any open popup menu is closed, so that they cannot swallow the input
 // the box needs; then the error box shows the exception's message
-// (std::exception::what(), Windows-1252 bytes) or, for any other exception,
-// UnknownFailureMessage. Returns when the box is closed. Nothing escapes,
+// (Windows-1252 bytes: EConvertError::Message(), whole even where the text it
+// quotes holds a NUL byte, else std::exception::what()) or, for any other
+// exception, UnknownFailureMessage. Returns when the box is closed. Nothing escapes,
 // not even a failure to show the box.
 void RunHandler(const std::function<void()>& handler) noexcept;

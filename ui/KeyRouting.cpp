@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -40,6 +43,24 @@ bool IsTab(const QKeyEvent& event)
 bool IsTabBackwards(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
+}
+
+// The keyboard's context-menu request besides the Menu key, which the
+// platform already turns into one.
+bool IsContextMenuRequest(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F10 && Held(event) == Qt::ShiftModifier;
+}
+
+// Asks the focused widget for its context menu as the Menu key does: at the
+// caret where it has one, from the keyboard.
+void RequestContextMenuOf(QWidget* focus)
+{
+    if (focus == nullptr || !focus->isEnabled())
+        return;
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QCoreApplication::sendEvent(focus, &request);
 }
 
 bool IsButton(const QWidget* control)
@@ -113,6 +134,8 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event)
     const auto& key = static_cast<const QKeyEvent&>(*event);
     QWidget* control = ControlOf(widget);
     const bool used = RunShortcut(key) || RunDialogKey(control, key);
+    if (!used && IsContextMenuRequest(key) && widget == QApplication::focusWidget())
+        RequestContextMenuAfterKey();
     if (used || control == nullptr || !ControlTakes(control, key)) {
         // Used here, or left over by the control and climbing to the
         // surface, the scroll area or the window: it ends here.
@@ -120,6 +143,17 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+// The control has the key first (an entry field's key-down hook sees it);
+// the menu opens once the key has been handled, from the event loop.
+void KeyRouting::RequestContextMenuAfterKey()
+{
+    QTimer::singleShot(0, &Window, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->window() == &Window)
+            RequestContextMenuOf(focus);
+    });
 }
 
 // A push button's own handling takes Space alone; Qt's would also move the

@@ -17,7 +17,10 @@
 //    Esc is not used: the window has no cancel button.
 // 3. The focused control itself: an entry field's key-down hook, then its
 //    editing; a button's own handling, which takes Space (it presses the
-//    button) and nothing else.
+//    button) and nothing else. Shift+F10 is then the keyboard's
+//    context-menu request, as the Menu key is: the focused control is asked
+//    for its context menu, from the keyboard (an entry field opens its
+//    editing menu, a button leaves the request to the window).
 //
 // Qt's own ways differ and are replaced here: it moves the focus among all
 // focusable widgets, lets a button's arrow keys and a field's unused keys
@@ -58,6 +61,7 @@ public:
 private:
     bool RunShortcut(const QKeyEvent& event);
     bool RunDialogKey(QWidget* control, const QKeyEvent& event);
+    void RequestContextMenuAfterKey();
     static bool ControlTakes(const QWidget* control, const QKeyEvent& event);
     QWidget* ControlOf(QWidget* widget) const;
     void MoveFocus(QWidget* from, bool forward);

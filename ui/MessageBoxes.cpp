@@ -1,5 +1,6 @@
 #include "ui/MessageBoxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -14,10 +15,26 @@
 
 #include "ui/AmountTextCodec.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/EmptyWindowTitle.h"
 
 namespace {
 
 enum class BoxIcon { None, Critical };
+
+// A box announces itself to assistive tools as it shows, with the alert a
+// message box sends, so a screen reader reads it out: its name is its
+// title and its description its text.
+class MessageDialog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
+};
 
 constexpr char FullStop = '.';
 
@@ -138,14 +155,18 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   // Parented to the active window so that the window manager keeps the box
   // above it; the QPointer covers that window going away during the box.
   const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  QPointer<QDialog> dialog = new QDialog(activeWindow, flags);
+  QPointer<QDialog> dialog = new MessageDialog(activeWindow, flags);
   dialog->setObjectName(objectName);
   dialog->setWindowTitle(ApplicationTitle());
+  dialog->setAccessibleDescription(text);
   dialog->setWindowModality(Qt::ApplicationModal);
   BuildContents(*dialog, icon, text, screenArea.width() / 2);
   dialog->ensurePolished();  // the style's fonts and margins, before measuring
   dialog->adjustSize();
-  CentreOn(*dialog, screenArea, activeWindow);
+  CentreOn(*dialog, screenArea, activeWindow);  // creates the platform window
+  if (dialog->windowTitle().isEmpty()) {
+    ShowEmptyTitle(*dialog->windowHandle());
+  }
 
   dialog->exec();
   delete dialog;

@@ -7,7 +7,9 @@
 // the close box and Alt+F4 all close the box. While a box is open the rest
 // of the program takes no input (application-modal); when it closes the
 // window that was active is activated again and the focus goes back to the
-// widget that had it, if that widget still exists.
+// widget that had it, if that widget still exists. As it shows, a box sends
+// assistive tools the alert event a message box sends, so a screen reader
+// reads it: its accessible name is its title, its description its text.
 //
 // The text is word-wrapped within half the width of the screen that holds
 // the program's active window, and the box is centred on that screen. Texts

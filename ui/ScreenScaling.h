@@ -5,13 +5,13 @@
 // carries itself grows or shrinks by the ratio of the two heights, while the
 // window's own outer size and position stay as designed.
 //
-// The density here is always Qt's logical density. Where Qt already scales
-// the whole window by a device-pixel ratio, its logical density stays at 96
-// and these rules change nothing, so the window is never scaled twice.
+// The density here is the one the desktop gives applications
+// (ui/ScreenDensity.h); Qt's own scaling is off in the program, so the
+// window is scaled once, by these rules.
 
 #include <QRect>
 
-// The window font's pixel height at a logical density: the design height 11
+// The window font's pixel height at a density: the design height 11
 // from 95 to 103 pixels per inch, else 11 × dpi ÷ 96 to the nearest pixel.
 //   WindowFontPixelHeight(96)  -> 11      WindowFontPixelHeight(120) -> 14
 //   WindowFontPixelHeight(103) -> 11      WindowFontPixelHeight(144) -> 17

@@ -26,6 +26,18 @@ extern "C" void OnTerminationSignal(int)
     errno = savedErrno;
 }
 
+// A signal the program was started with ignored (nohup ignores SIGHUP, a
+// shell's background job SIGINT) was ignored on purpose by whoever started
+// it, and stays ignored; only the default action, ending the process on the
+// spot, is replaced.
+bool HasDefaultAction(int signalNumber)
+{
+    struct sigaction current = {};
+    if (sigaction(signalNumber, nullptr, &current) != 0)
+        return false;
+    return (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL;
+}
+
 void DrainRequests()
 {
     char byte = 0;
@@ -48,6 +60,8 @@ void QuitOnTerminationRequest()
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signalNumber, &action, nullptr);
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        if (HasDefaultAction(signalNumber))
+            sigaction(signalNumber, &action, nullptr);
+    }
 }

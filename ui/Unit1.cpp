@@ -34,6 +34,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PictureBox.h"
 #include "ui/Pictures.h"
+#include "ui/ScreenDensity.h"
 #include "ui/ScreenScaling.h"
 
 TForm1* Form1 = nullptr;
@@ -110,7 +111,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setPalette(colours);
     setAutoFillBackground(true);
     // The window font follows the screen's density; the buttons take it.
-    setFont(DesignFont(WindowFontPixelHeight(logicalDpiY()), FormLayout::WindowFont.bold));
+    setFont(DesignFont(WindowFontPixelHeight(ScreenPixelsPerInch()), FormLayout::WindowFont.bold));
 
     Scroller = new QScrollArea(this);
     Scroller->setFrameShape(QFrame::NoFrame);
@@ -239,7 +240,7 @@ void TForm1::ScaleToScreen(QWidget* const controls[])
     const int measuredHeight = TextHeightOfZero(font());
     if (measuredHeight == FormLayout::DesignTextHeight)
         return;
-    const int dpi = logicalDpiY();
+    const int dpi = ScreenPixelsPerInch();
     for (std::size_t index = 0; index < ComponentCount; ++index) {
         const ComponentRow& row = Components[index];
         QWidget* control = controls[index];

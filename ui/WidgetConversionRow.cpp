@@ -23,13 +23,16 @@ void WidgetConversionRow::SetEntryText(const std::string& text)
     if (EntryText() == text)
         return;
     Entry.setPlainText(FromAmountTextLines(text));
-    Entry.moveCursor(QTextCursor::End);
+    Entry.moveCursor(QTextCursor::Start);
 }
 
+// Selected from its end back to its start, so the caret, and with it the
+// field's one visible line, is at the start.
 void WidgetConversionRow::SelectEntryText()
 {
     QTextCursor cursor = Entry.textCursor();
-    cursor.select(QTextCursor::Document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     Entry.setTextCursor(cursor);
 }
 

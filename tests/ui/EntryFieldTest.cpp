@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -58,6 +59,8 @@ private slots:
     void typingStopsAtMaxLength();
     void pastingIsCutToRoomLeft_data();
     void pastingIsCutToRoomLeft();
+    void charactersBeyond16BitsCountOnce_data();
+    void charactersBeyond16BitsCountOnce();
     void programTextIsNotCut();
     void enterInsertsNoLineBreak_data();
     void enterInsertsNoLineBreak();
@@ -132,6 +135,52 @@ void EntryFieldTest::pastingIsCutToRoomLeft()
         fixture.field->selectAll();
     QApplication::clipboard()->setText(clipboard);
     fixture.field->paste();
+    QCOMPARE(fixture.field->Text(), result);
+}
+
+void EntryFieldTest::charactersBeyond16BitsCountOnce_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("result");
+
+    const QString grin = QStringLiteral("\U0001F600");  // two UTF-16 units, one character
+    const QString eleven = grin.repeated(11);
+    QTest::newRow("12 typed, 11 kept")             << QString()      << "type"  << QStringList(12, grin) << eleven;
+    QTest::newRow("typed into the last place")     << "1234567890"   << "type"  << QStringList{grin}     << "1234567890" + grin;
+    QTest::newRow("full with one, takes no digit") << "1234567890" + grin << "type" << QStringList{"5"}  << "1234567890" + grin;
+    QTest::newRow("paste of three, two fit")       << "123456789"    << "paste" << QStringList{grin.repeated(3)} << "123456789" + grin + grin;
+    QTest::newRow("paste cut after the pair")      << "1234567890"   << "paste" << QStringList{grin + "1"} << "1234567890" + grin;
+    QTest::newRow("paste never splits a pair")     << "12345678901"  << "paste" << QStringList{grin}     << "12345678901";
+    QTest::newRow("input method, cut whole")       << "123456789"    << "input" << QStringList{grin + grin + grin} << "123456789" + grin + grin;
+}
+
+// MaxLength counts characters, not UTF-16 units: a character beyond 16 bits
+// counts once, and what does not fit is left out whole, never half a pair.
+void EntryFieldTest::charactersBeyond16BitsCountOnce()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, result);
+    FieldOnWindow fixture;
+    fixture.field->SetText(start);
+    fixture.field->moveCursor(QTextCursor::End);
+    for (const QString& text : texts) {
+        if (how == QLatin1String("type")) {
+            // As the keyboard sends a character without a key of its own.
+            QTest::sendKeyEvent(QTest::Press, fixture.field, Qt::Key_unknown, text, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, fixture.field, Qt::Key_unknown, text, Qt::NoModifier);
+        } else if (how == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(text);
+            fixture.field->paste();
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(fixture.field, &commit);
+        }
+    }
     QCOMPARE(fixture.field->Text(), result);
 }
 

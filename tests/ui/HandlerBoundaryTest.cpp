@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/Errors.h"
 #include "tests/ui/MessageBoxProbe.h"
@@ -39,6 +40,10 @@ void HandlerBoundaryTest::failureIsShownInTheErrorBox_data() {
   QTest::newRow("unreadable amount")
       << Handler([] { throw EConvertError("abc"); })
       << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
+  // The box quotes the whole text; the NUL shows as any control character does.
+  QTest::newRow("unreadable amount holding a NUL byte")
+      << Handler([] { throw EConvertError(std::string_view("12\0 34", 6)); })
+      << QStringLiteral("'12") + QChar(0) + QStringLiteral(" 34' n'est pas une valeur en virgule flottante correcte.");
   QTest::newRow("text of spaces only, emptied")
       << Handler([] { throw EConvertError(""); })
       << QStringLiteral("'' n'est pas une valeur en virgule flottante correcte.");

@@ -1,6 +1,7 @@
 // The plain box and the error box: what they show, how they close, and what
 // they leave behind.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -77,6 +78,8 @@ class MessageBoxesTest : public QObject {
  private slots:
   void plainBoxShowsTextAloneUnderTheTitle();
   void errorBoxShowsCriticalIconAndFullStop();
+  void bothBoxesDescribeThemselvesToAssistiveTools_data();
+  void bothBoxesDescribeThemselvesToAssistiveTools();
   void errorBoxText_data();
   void errorBoxText();
   void textIsWindows1252AndNeverMarkup_data();
@@ -122,6 +125,38 @@ void MessageBoxesTest::errorBoxShowsCriticalIconAndFullStop() {
   QCOMPARE(box->buttonTexts, QStringList{QStringLiteral("OK")});
   QVERIFY(box->okIsDefault);
   QVERIFY(box->focusOnOk);
+}
+
+void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools_data() {
+  QTest::addColumn<BoxKind>("kind");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("plain box") << BoxKind::Plain << QStringLiteral("Houla ! Tu es trop riche pour moi !");
+  QTest::newRow("error box") << BoxKind::Error << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
+}
+
+// A screen reader reads a box by its accessible name, the title, and its
+// description, the text. (The alert the box sends as it shows reaches only
+// an active accessibility bridge, which the offscreen platform has not.)
+void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools() {
+  QFETCH(BoxKind, kind);
+  QFETCH(QString, description);
+  QAccessible::Role role = QAccessible::NoRole;
+  QString name;
+  QString shownDescription;
+  MessageBoxProbe probe([&](QDialog& box) {
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&box);
+    role = shown->role();
+    name = shown->text(QAccessible::Name);
+    shownDescription = shown->text(QAccessible::Description);
+    box.accept();
+  });
+  Show(kind, kind == BoxKind::Plain ? std::string(TooRichMessage)
+                                    : std::string("'abc' n'est pas une valeur en virgule flottante correcte"));
+
+  QVERIFY(probe.Box().has_value());
+  QCOMPARE(role, QAccessible::Dialog);
+  QCOMPARE(name, ApplicationTitle());
+  QCOMPARE(shownDescription, description);
 }
 
 void MessageBoxesTest::errorBoxText_data() {

@@ -5,7 +5,7 @@
 # plain box for a refused one, a double-click that clears a row, F1 and the
 # context menu asking the desktop for the help text, a clean end with 0
 # when the window is closed, and the boxes' caption following the
-# executable's name.
+# executable's name, empty for a name that starts with a full stop.
 #
 #   scripts/with-x-server.sh tests/ui/ProgramEndToEndTest.sh PROGRAM
 #
@@ -223,6 +223,14 @@ xdotool key a
 has_opened_two() { [[ $(opened_count) == 2 ]]; }
 wait_until 5 has_opened_two && pass "\"Aide\" in the context menu asks for the help text" ||
   fail "choosing \"Aide\" asked nothing"
+# Shift+F10, the keyboard's request, opens it too: from the francs field Tab
+# goes to Button1, which leaves the request to the window.
+xdotool key Tab shift+F10
+sleep 0.3
+xdotool key a
+has_opened_three() { [[ $(opened_count) == 3 ]]; }
+wait_until 5 has_opened_three && pass "Shift+F10 on a button opens the menu whose \"Aide\" asks for the help text" ||
+  fail "Shift+F10 on a button opened no menu"
 
 # 7. Closing the window ends the program at once, with 0.
 close_and_expect_zero() {
@@ -259,6 +267,36 @@ if [[ -n $window ]]; then
   close_and_expect_zero
 else
   fail "OTHER.EXE showed no window"
+fi
+
+# 9. A copy named .Valcorin has the empty title: its boxes show an empty
+#    title bar, not the file name. The box is the window manager's other
+#    client besides the window.
+clients() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' ' '); do printf '%d\n' "$id"; done
+}
+box_client() { clients | grep -vx "$window" | head -n 1; }
+has_box_client() { [[ -n $(box_client) ]]; }
+cp "$program" "$work/.Valcorin"
+"$work/.Valcorin" >"$work/log" 2>&1 &
+pid=$!
+window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
+if [[ -n $window ]]; then
+  wait_until 10 is_active || fail "the window of .Valcorin did not become active"
+  xdotool type --delay 40 "abc"
+  xdotool key Return
+  if wait_until 5 has_box_client; then
+    box=$(box_client)
+    expect "the error box of .Valcorin has an empty title" "$(xdotool getwindowname "$box")" ""
+    xdotool key Return
+    wait_until 5 is_active || fail "the window of .Valcorin is not active again after its box"
+  else
+    fail "no box from .Valcorin"
+  fi
+  close_and_expect_zero
+else
+  fail ".Valcorin showed no window"
 fi
 
 ((failures == 0)) || cat "$work/log"

@@ -17,7 +17,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 
@@ -252,6 +255,8 @@ private slots:
     void startsWithFocusInEmptyEurosField();
     void enterConverts_data();
     void enterConverts();
+    void longEntryShowsLeadingDigits_data();
+    void longEntryShowsLeadingDigits();
     void ctrlEnterBreaksLineAfterConverting();
     void unreadableAmountShowsErrorBox_data();
     void unreadableAmountShowsErrorBox();
@@ -276,9 +281,12 @@ private slots:
     void doubleClickOnButtonConvertsTwice();
     void contextMenuOutsideFieldsAtPointer_data();
     void contextMenuOutsideFieldsAtPointer();
+    void keyboardContextMenuOnButtonAtClientTopLeft_data();
     void keyboardContextMenuOnButtonAtClientTopLeft();
     void fieldContextMenuIsEditingMenu_data();
     void fieldContextMenuIsEditingMenu();
+    void otherF10KeysOpenNoMenu_data();
+    void otherF10KeysOpenNoMenu();
     void choosingAideOpensHelp();
     void firstActivationSetsDecimalSeparatorOnce();
     void localeChangeEndsForcedDecimalSeparator();
@@ -358,7 +366,7 @@ void WindowBehaviourTest::enterConverts_data()
     QTest::newRow("Alt+Enter")        << "Memo1" << "100" << Key(Qt::Key_Return, Qt::AltModifier)   << "100.00" << "655.96";
     QTest::newRow("Ctrl+Shift+Enter") << "Memo2" << "100"
                                       << Key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier)
-                                      << "100.00\n" << "15.24";
+                                      << "\n100.00" << "15.24";
 }
 
 void WindowBehaviourTest::enterConverts()
@@ -397,8 +405,47 @@ void WindowBehaviourTest::enterConverts()
     QCOMPARE(otherLabel->Caption(), QStringLiteral("?"));
 }
 
-// The conversion sees the text before the line break; the next conversion
-// then finds a line break in the entry, which is no amount.
+void WindowBehaviourTest::longEntryShowsLeadingDigits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("converted, rewritten") << "Memo2" << "1234567" << "1,234,567.00" << false;
+    QTest::newRow("refused, selected")    << "Memo1" << "9999999" << "9,999,999.00" << true;
+}
+
+// A rewritten entry wider than the field wraps; the caret at its start keeps
+// the first line, with the leading digits, in view, and not "234,567.00",
+// which reads as another amount.
+void WindowBehaviourTest::longEntryShowsLeadingDigits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, entry);
+    QFETCH(bool, refused);
+    ShownWindow window;
+    QVERIFY(window.Ready());
+    auto* entryField = static_cast<EntryField*>(ControlNamed(window.Form, field));
+    TypeInto(entryField, typed);
+
+    MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
+    PressEnter();
+    QCOMPARE(probe.Box().has_value(), refused);
+    QVERIFY(BackInWindow(window.Form));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(entryField->Text(), entry);
+    QCOMPARE(SelectedText(entryField), refused ? entry : QString());
+    QCOMPARE(entryField->textCursor().position(), 0);
+    QVERIFY(entryField->document()->firstBlock().layout()->lineCount() > 1);
+    const QRect firstCharacter = entryField->cursorRect(QTextCursor(entryField->document()));
+    QVERIFY(entryField->viewport()->rect().contains(firstCharacter.center()));
+}
+
+// The conversion sees the text before the line break, which then goes in at
+// the caret, at the start of the rewritten entry; the next conversion finds
+// a line break in the entry, which is no amount.
 void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting()
 {
     ShownWindow window;
@@ -407,14 +454,14 @@ void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting()
     TypeInto(form.Memo1, QStringLiteral("100"));
     Send(Key(Qt::Key_Return, Qt::ControlModifier));
     QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
-    QCOMPARE(form.Memo1->Text(), QStringLiteral("100.00\n"));
+    QCOMPARE(form.Memo1->Text(), QStringLiteral("\n100.00"));
 
     MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
     PressEnter();
     const auto& box = probe.Box();
     QVERIFY(box.has_value());
-    QCOMPARE(box->text, QStringLiteral("'100.00\n' n'est pas une valeur en virgule flottante correcte."));
-    QCOMPARE(form.Memo1->Text(), QStringLiteral("100.00\n"));
+    QCOMPARE(box->text, QStringLiteral("'\n100.00' n'est pas une valeur en virgule flottante correcte."));
+    QCOMPARE(form.Memo1->Text(), QStringLiteral("\n100.00"));
     QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
 }
 
@@ -879,43 +926,70 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
     QVERIFY(Desktop.Opened.isEmpty());
 }
 
+void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("menu key")  << "menu key";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+}
+
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft()
 {
+    QFETCH(QString, request);
     ShownWindow window;
     QVERIFY(window.Ready());
     TForm1& form = window.Form;
     form.Button2->setFocus(Qt::TabFocusReason);
 
-    MenuProbe menu;
-    SendContextMenu(form.Button2, QContextMenuEvent::Keyboard, QPoint(10, 10));
+    std::unique_ptr<MenuProbe> menu;
+    if (request == QLatin1String("Shift+F10")) {
+        // The menu opens once the key has been handled, after which the
+        // probe looks at it.
+        Trigger(Key(Qt::Key_F10, Qt::ShiftModifier));
+        menu = std::make_unique<MenuProbe>();
+        QCoreApplication::processEvents();
+    } else {
+        menu = std::make_unique<MenuProbe>();
+        SendContextMenu(form.Button2, QContextMenuEvent::Keyboard, QPoint(10, 10));
+    }
 
-    QCOMPARE(menu.Menu, form.PopupMenu1);
-    QCOMPARE(menu.Position, form.mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(menu->Menu, form.PopupMenu1);
+    QCOMPARE(menu->Position, form.mapToGlobal(QPoint(0, 0)));
 }
 
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<bool>("fromKeyboard");
-    QTest::newRow("right-click in Memo1")  << "Memo1" << false;
-    QTest::newRow("right-click in Memo2")  << "Memo2" << false;
-    QTest::newRow("menu key in Memo2")     << "Memo2" << true;
+    QTest::addColumn<QString>("request");
+    QTest::newRow("right-click in Memo1")  << "Memo1" << "right-click";
+    QTest::newRow("right-click in Memo2")  << "Memo2" << "right-click";
+    QTest::newRow("menu key in Memo2")     << "Memo2" << "menu key";
+    QTest::newRow("Shift+F10 in Memo1")    << "Memo1" << "Shift+F10";
 }
 
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu()
 {
     QFETCH(QString, field);
-    QFETCH(bool, fromKeyboard);
+    QFETCH(QString, request);
     ShownWindow window;
     QVERIFY(window.Ready());
     TForm1& form = window.Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     entryField->setFocus(Qt::OtherFocusReason);
+    Send(Typed(QStringLiteral("12")));
+    QList<int> keysDown;
+    connect(entryField, &EntryField::keyDown, entryField, [&](QKeyEvent* event) { keysDown << event->key(); });
 
-    if (fromKeyboard)
+    if (request == QLatin1String("Shift+F10")) {
+        Send(Key(Qt::Key_F10, Qt::ShiftModifier));
+        QCoreApplication::processEvents();
+        // The field's key-down hook has seen the key first, as any key.
+        QCOMPARE(keysDown.count(int(Qt::Key_F10)), 1);
+    } else if (request == QLatin1String("menu key")) {
         SendContextMenu(entryField, QContextMenuEvent::Keyboard, entryField->cursorRect().center());
-    else
+    } else {
         SendContextMenu(entryField->viewport(), QContextMenuEvent::Mouse, QPoint(30, 10));
+    }
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
@@ -923,6 +997,36 @@ void WindowBehaviourTest::fieldContextMenuIsEditingMenu()
     QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer",
                                             "Tout s\u00E9lectionner"}));
     menu->close();
+    QCOMPARE(entryField->Text(), QStringLiteral("12"));
+}
+
+// F10 alone and with Ctrl or Alt beside Shift is no context-menu request.
+void WindowBehaviourTest::otherF10KeysOpenNoMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("F10 in a field")            << "Memo1"   << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Ctrl+Shift+F10 in a field") << "Memo2"   << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("F10 on a button")           << "Button1" << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Alt+Shift+F10 on a button") << "Button2" << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+}
+
+void WindowBehaviourTest::otherF10KeysOpenNoMenu()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ShownWindow window;
+    QVERIFY(window.Ready());
+    TForm1& form = window.Form;
+    ControlNamed(form, control)->setFocus(Qt::TabFocusReason);
+
+    Trigger(Key(Qt::Key_F10, modifiers));
+    MenuProbe menu;
+    QCoreApplication::processEvents();
+
+    QCOMPARE(menu.Menu, nullptr);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(FocusName(form), control);
 }
 
 // The access key A chooses the one item.

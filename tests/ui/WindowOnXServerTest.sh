@@ -3,7 +3,9 @@
 # user would, and checks what the screen shows: where the window sits, its
 # outer size, and pixels at the layout's positions (backgrounds, pictures,
 # edges of controls, text colours). Then closes the window and expects the
-# program to end with 0.
+# program to end with 0. The program is started with options that Qt would
+# read (caption, geometry, right-to-left layout); it takes no command line,
+# so none of them may show.
 #
 #   tests/ui/WindowOnXServerTest.sh PROGRAM
 set -euo pipefail
@@ -13,7 +15,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
 
-geometry=$("$root/scripts/with-x-server.sh" "$root/scripts/window-shot.sh" "$program" "$shot")
+geometry=$("$root/scripts/with-x-server.sh" "$root/scripts/window-shot.sh" "$program" "$shot" \
+  -qwindowtitle Autre -qwindowgeometry 200x100+10+10 -reverse)
 read -r _ cx cy cw ch < <(grep '^client' <<<"$geometry")
 read -r _ fx fy fw fh < <(grep '^frame' <<<"$geometry")
 

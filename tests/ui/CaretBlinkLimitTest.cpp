@@ -1,0 +1,97 @@
+// The caret's blinking stops after a time without input and starts again at
+// the next input of any kind. The time-out is shortened here; the tests wait
+// for it to pass and never measure it.
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+#include "ui/CaretBlinkLimit.h"
+#include "ui/EntryField.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A shown window with an entry field, which has the focus, and a button.
+struct FieldOnWindow {
+    QWidget window;
+    EntryField* field = new EntryField(&window);
+    QPushButton* button = new QPushButton(&window);
+
+    FieldOnWindow()
+    {
+        field->setGeometry(10, 10, 118, 28);
+        button->setGeometry(150, 10, 60, 25);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+    }
+};
+
+}  // namespace
+
+class CaretBlinkLimitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void inputStartsBlinkingAgain_data();
+    void inputStartsBlinkingAgain();
+
+private:
+    int DesktopFlashTime = 0;
+};
+
+void CaretBlinkLimitTest::initTestCase()
+{
+    DesktopFlashTime = QApplication::cursorFlashTime();
+    QVERIFY(DesktopFlashTime > 0);
+}
+
+void CaretBlinkLimitTest::cleanup()
+{
+    QApplication::setCursorFlashTime(DesktopFlashTime);
+}
+
+void CaretBlinkLimitTest::inputStartsBlinkingAgain_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("key press")     << "key press";
+    QTest::newRow("click")         << "click";
+    QTest::newRow("focus change")  << "focus change";
+    QTest::newRow("input method")  << "input method";
+}
+
+void CaretBlinkLimitTest::inputStartsBlinkingAgain()
+{
+    QFETCH(QString, input);
+    FieldOnWindow fixture;
+    const auto limit = std::make_unique<CaretBlinkLimit>(20ms);
+    QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+    // Left alone, the caret stops blinking and stays on.
+    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+
+    if (input == QLatin1String("key press")) {
+        QTest::keyClick(fixture.field, Qt::Key_1);
+    } else if (input == QLatin1String("click")) {
+        QTest::mouseClick(fixture.field->viewport(), Qt::LeftButton);
+    } else if (input == QLatin1String("focus change")) {
+        fixture.button->setFocus();
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("2"));
+        QApplication::sendEvent(fixture.field, &commit);
+    }
+    QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+    // ... and stops again once the input is over.
+    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+}
+
+QTEST_MAIN(CaretBlinkLimitTest)
+#include "CaretBlinkLimitTest.moc"
