@@ -5,8 +5,9 @@
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
 # The build tree is build-<target>/. Only the core is built: no window, no
-# benchmarks, no fuzzer, and no sanitized run (MinGW has no sanitizers; the
-# native run checks the same sources under them).
+# command-line converter, no benchmarks, no fuzzer, and no sanitized run
+# (MinGW has no sanitizers; the native run checks the same sources under
+# them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +16,8 @@ build=build-$target
 jobs=$(nproc)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_BENCHMARKS=OFF \
-  -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_SANITIZED_CORE_TESTS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_CONVERTER=OFF \
+  -DVALCORIN_BUILD_BENCHMARKS=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_SANITIZED_CORE_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
