@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -129,8 +130,11 @@ BinaryValue ScaledByPowerOfTen(BinaryValue value, int k) noexcept {
 }
 
 std::uint64_t RoundedToInteger(BinaryValue value) noexcept {
-  if (value.exponent >= 0) {
-    return value.significand << value.exponent;
+  // The significand's top bit is set and the result fits in 64 bits, so a
+  // value that is already whole has exponent 0: nothing to shift.
+  assert(value.exponent <= 0);
+  if (value.exponent == 0) {
+    return value.significand;
   }
   const int dropped = -value.exponent;
   if (dropped > 64) {

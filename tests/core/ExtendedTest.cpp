@@ -101,13 +101,30 @@ TEST(ExtendedArithmeticScopeTest, KeepsTheCallersFlagsAndMode) {
   }
 }
 
+// Each text reads differently when its scaling rounds in another direction:
+// the stored bytes only come out right if the reading rounds to nearest
+// whatever mode the caller left.
 TEST(ExtendedArithmeticScopeTest, RoundsToNearestWhateverTheCallersMode) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentGuard restore;
+  const struct {
+    const char* text;
+    const char* bytes;  // read rounding to nearest
+  } cases[] = {
+      {"1E-30",        "3F9BA2425FF75E14FC31"},  // upward: ...FC32
+      {"3E-300",       "3C1C8094BE91D5B41518"},  // upward ...19, downward ...17
+      {"123456789E-40", "3F95803471ACB78D38F3"},
+      {"7E100",        "414E8003BC0711586A6D"},  // upward: ...6E
+      {"1E-4940",      "00000000000663278E62"},  // a denormal; upward ...63
+      {"2E4931",       "7FFCAC23C22116CBF8A3"},  // near the top of the range
+  };
   for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     SCOPED_TRACE(mode);
     std::fesetround(mode);
-    EXPECT_EQ(StoredBytes(ParseAmount("0.1")), "3FFBCCCCCCCCCCCCCCCD");
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      EXPECT_EQ(StoredBytes(ParseAmount(c.text)), c.bytes);
+    }
     EXPECT_EQ(FormatAmount(ParseAmount("1.005")), "1.01");
     FakeRow row("100");
     ConversionEurosFrancs(row, row.Sink());
