@@ -7,46 +7,24 @@ namespace {
 
 // How one row turns its amount into the other currency.
 struct RowRule {
-  long double limit;
-  long double (*convert)(long double amount);
+  Extended limit;
+  Extended (*convert)(Extended amount);
 };
 
 // One extended multiplication, rounded once. A finite product can only
 // overflow for euros far below zero, which pass the limit like every
-// negative amount; the overflow is found from the flag and raised before
-// anything is written.
-long double EurosToFrancs(long double euros) {
-  long double francs;
-  bool overflowed;
-  {
-    const ExtendedArithmeticScope scope;
-    francs = euros * FrancsPerEuro;
-    FinishComputing(francs);
-    overflowed = scope.OverflowOrInvalidRaised();
-  }
-  if (overflowed) {
+// negative amount; the overflow is raised before anything is written.
+Extended EurosToFrancs(Extended euros) {
+  const ExtendedResult francs = Multiply(euros, FrancsPerEuro);
+  if (francs.overflowed) {
     throw EOverflow();
   }
-  return francs;
+  return francs.value;
 }
 
 // The divisor is finite and above one: the quotient never overflows and at
-// worst becomes a denormal or zero, silently.
-long double FrancsToEuros(long double francs) {
-  const ExtendedArithmeticScope scope;
-  long double euros = francs / FrancsPerEuro;
-  FinishComputing(euros);
-  return euros;
-}
-
-// Comparing a denormal raises the x87's denormal-operand flag; the scope
-// keeps that from reaching the caller.
-bool WithinLimit(long double amount, long double limit) {
-  const ExtendedArithmeticScope scope;
-  bool within = amount <= limit;
-  FinishComputing(within);
-  return within;
-}
+// worst becomes a denormal or zero.
+Extended FrancsToEuros(Extended francs) { return francs / FrancsPerEuro; }
 
 void RewriteEntryInNumberFormat(ConversionRow& row) {
   row.SetEntryText(FormatAmount(ParseAmount(row.EntryText())));
@@ -58,8 +36,8 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
     return;
   }
   row.SetEntryText(Transforme(row.EntryText()));
-  const long double compared = ParseAmount(row.EntryText());
-  if (WithinLimit(compared, rule.limit)) {
+  const Extended compared = ParseAmount(row.EntryText());
+  if (compared <= rule.limit) {
     row.SetResultCaption(FormatAmount(rule.convert(ParseAmount(row.EntryText()))));
     RewriteEntryInNumberFormat(row);
     return;
