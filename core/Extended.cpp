@@ -37,11 +37,8 @@ ExtendedResult Rounded(Extended value) noexcept { return {value, value.IsInfinit
 Extended Extended::FromInteger(std::int64_t integer) noexcept {
   // The magnitude as unsigned, so that the most negative value cannot overflow.
   const auto magnitude = static_cast<std::uint64_t>(integer);
-  return RoundToExtended(integer < 0, integer < 0 ? 0 - magnitude : magnitude, 0, false);
-}
-
-Extended Extended::FromUnsigned(std::uint64_t integer) noexcept {
-  return RoundToExtended(false, integer, 0, false);
+  const Extended value = FromUnsigned(integer < 0 ? 0 - magnitude : magnitude);
+  return integer < 0 ? -value : value;
 }
 
 Extended Extended::FromStoredBytes(const std::array<unsigned char, 10>& bytes) noexcept {
@@ -107,18 +104,6 @@ ExtendedResult Multiply(Extended a, Extended b) noexcept {
                                  x.lastBitExponent + y.lastBitExponent, false));
 }
 
-namespace {
-
-// A finite, non-zero value with its significand shifted up to the integer
-// bit (denormals have leading zeros).
-DecodedExtended Normalized(Extended x) noexcept {
-  DecodedExtended decoded = Decode(x);
-  const int shift = std::countl_zero(decoded.significand);
-  return {decoded.significand << shift, decoded.lastBitExponent - shift};
-}
-
-}  // namespace
-
 ExtendedResult Divide(Extended a, Extended b) noexcept {
   const bool negative = a.IsNegative() != b.IsNegative();
   if (InvalidOperand(a, b) || (a.IsInfinity() && b.IsInfinity()) || (a.IsZero() && b.IsZero())) {
@@ -130,8 +115,8 @@ ExtendedResult Divide(Extended a, Extended b) noexcept {
   if (a.IsZero() || b.IsInfinity()) {
     return Finite(Extended::FromFields(negative, 0, 0));
   }
-  const DecodedExtended x = Normalized(a);
-  const DecodedExtended y = Normalized(b);
+  const DecodedExtended x = NormalizedDecode(a);
+  const DecodedExtended y = NormalizedDecode(b);
   // Both significands lie in [2^63, 2^64), so the quotient of x * 2^64 by y
   // has 64 or 65 bits. One more bit from the remainder, and whether anything
   // is left after it, is all the rounding needs.

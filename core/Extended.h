@@ -21,6 +21,7 @@
 // they equal.
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 
@@ -71,7 +72,13 @@ class Extended {
   // Every 64-bit integer is exact in a 64-bit significand.
   //   FromInteger(-3) -> -3        FromUnsigned(18446744073709551615) -> 2^64 - 1
   static Extended FromInteger(std::int64_t integer) noexcept;
-  static Extended FromUnsigned(std::uint64_t integer) noexcept;
+  static constexpr Extended FromUnsigned(std::uint64_t integer) noexcept {
+    if (integer == 0) {
+      return {};
+    }
+    const int shift = std::countl_zero(integer);
+    return FromSignificand(integer << shift, -shift);
+  }
 
   // The ten bytes as the x87 stores them, least significant first:
   //   FromStoredBytes({0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}) -> 1

@@ -3,6 +3,7 @@
 // than the format, rounded to a 64-bit significand, to nearest with ties to
 // even, within the x87's exponent range.
 
+#include <bit>
 #include <cstdint>
 
 #include "core/Extended.h"
@@ -24,6 +25,14 @@ struct DecodedExtended {
 inline DecodedExtended Decode(Extended x) noexcept {
   const int biased = x.BiasedExponent();
   return {x.Significand(), (biased == 0 ? 1 : biased) - Extended::ExponentBias - 63};
+}
+
+// A finite, non-zero value with its significand shifted up to the integer
+// bit (denormals have leading zeros).
+inline DecodedExtended NormalizedDecode(Extended x) noexcept {
+  const DecodedExtended decoded = Decode(x);
+  const int shift = std::countl_zero(decoded.significand);
+  return {decoded.significand << shift, decoded.lastBitExponent - shift};
 }
 
 // value / 2^dropped rounded to an integer, nearest with ties to even, for

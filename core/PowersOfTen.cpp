@@ -1,5 +1,7 @@
 #include "core/PowersOfTen.h"
 
+#include "core/ExactPowerDivision.h"
+
 // Each entry is written as its exact 64-bit significand times a power of two,
 // so the compiler has nothing to round: the entry is the value the table
 // promises. 10^k = 5^k * 2^k, and 5^27 < 2^64 <= 5^28, so 10^0 .. 10^27 fit a
@@ -81,9 +83,18 @@ Extended ApplyPower(Extended x, Extended power, bool multiply) noexcept {
   return multiply ? x * power : x / power;
 }
 
+// The same for 10^c from the small table. Dividing by an exact power, the
+// common case of reading decimals, takes the reciprocal instead of a divide.
+Extended ApplySmallPower(Extended x, int c, bool multiply) noexcept {
+  if (!multiply && c >= 1 && c <= LargestExactPowerOfTen && x.IsFinite() && !x.IsZero()) {
+    return DivideByExactPowerOfTen(x, c);
+  }
+  return ApplyPower(x, SmallPowersOfTen[static_cast<std::size_t>(c)], multiply);
+}
+
 // Scales by 10^(sign * m) for 0 <= m < TableLimit with the three tables.
 Extended ScaleWithinTables(Extended x, int m, bool multiply) noexcept {
-  x = ApplyPower(x, SmallPowersOfTen[static_cast<std::size_t>(m % 32)], multiply);
+  x = ApplySmallPower(x, m % 32, multiply);
   if (const int middle = (m / 32) % 16; middle > 0) {
     x = ApplyPower(x, MiddlePowersOfTen[static_cast<std::size_t>(middle - 1)], multiply);
   }
