@@ -149,7 +149,8 @@ struct ExtendedResult {
 // operand, 0 * infinity, 0 / 0, infinity / infinity, infinity - infinity)
 // gives DefaultNaN(); a finite non-zero value divided by zero gives an
 // infinity without the overflow flag; an exact zero sum is +0 unless both
-// operands are -0.
+// operands are -0. Subtraction is Add(a, -b). Where the x87 would hand a NaN
+// operand's payload on, these give the default NaN: no amount is ever one.
 //   Multiply(FromInteger(500), FrancsPerEuro) -> 3279.785 rounded
 //   Multiply(Largest(), FromInteger(2))       -> {infinity, overflowed}
 //   Divide(FromInteger(1), FromInteger(3))    -> 0.333... rounded

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -100,6 +101,25 @@ bool Same(const ExtendedResult& ours, const ExtendedResult& x87) {
   return StoredBytes(ours.value) == StoredBytes(x87.value) && ours.overflowed == x87.overflowed;
 }
 
+// How many results of a run fell in each band, printed so that a run shows
+// what it covered.
+struct Coverage {
+  long denormal = 0;
+  long zero = 0;
+  long overflowed = 0;
+  long infinite = 0;
+  long nan = 0;
+
+  void Count(const ExtendedResult& result) {
+    const Extended x = result.value;
+    denormal += x.BiasedExponent() == 0 && !x.IsZero() ? 1 : 0;
+    zero += x.IsZero() ? 1 : 0;
+    overflowed += result.overflowed ? 1 : 0;
+    infinite += x.IsInfinity() ? 1 : 0;
+    nan += x.IsNaN() ? 1 : 0;
+  }
+};
+
 std::string Describe(const ExtendedResult& result) {
   return StoredBytes(result.value) + (result.overflowed ? " overflowed" : "");
 }
@@ -120,6 +140,7 @@ TEST(ExtendedReferenceTest, BinaryOperationsMatchTheX87) {
     SCOPED_TRACE(operation.name);
     OperandSource source(20261215);
     long mismatches = 0;
+    Coverage coverage;
     for (long i = 0; i < count && mismatches < 10; ++i) {
       const Extended a = source.Next();
       // Every fourth pair takes a neighbour of a as its second operand.
@@ -130,12 +151,17 @@ TEST(ExtendedReferenceTest, BinaryOperationsMatchTheX87) {
       const ExtendedResult ours = operation.ours(a, b);
       const ExtendedResult x87 =
           OnX87([&] { return operation.x87(a.ToLongDouble(), b.ToLongDouble()); });
+      coverage.Count(x87);
       if (!Same(ours, x87)) {
         ++mismatches;
         ADD_FAILURE() << StoredBytes(a) << " " << operation.name << " " << StoredBytes(b) << ": "
                       << Describe(ours) << ", x87 " << Describe(x87);
       }
     }
+    std::printf(
+        "%s: %ld pairs; results: %ld denormal, %ld zero, %ld overflowed, %ld infinite, %ld NaN\n",
+        operation.name, count, coverage.denormal, coverage.zero, coverage.overflowed,
+        coverage.infinite, coverage.nan);
   }
 }
 
