@@ -146,6 +146,9 @@ class AmountScanner {
 Extended AccumulateDigits(const ScannedAmount& scanned) {
   const Extended ten = Extended::FromUnsigned(10);
   Extended value = Extended::FromUnsigned(scanned.leadingDigits);
+  if (scanned.DigitCount() <= ExactDigitCount) {
+    return value;  // the common case: nothing left to add
+  }
   std::size_t leading = ExactDigitCount;
   for (std::string_view part : {scanned.integerDigits, scanned.fractionDigits}) {
     const std::size_t skipped = std::min(leading, part.size());

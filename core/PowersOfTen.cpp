@@ -113,6 +113,9 @@ Extended ScaleByPowerOfTen(Extended x, std::int64_t n) noexcept {
   const bool multiply = n > 0;
   // |n| as unsigned, so that the most negative value cannot overflow.
   std::uint64_t m = multiply ? static_cast<std::uint64_t>(n) : 0 - static_cast<std::uint64_t>(n);
+  if (m < 32) {
+    return ApplySmallPower(x, static_cast<int>(m), multiply);  // one step: the common case
+  }
   while (m >= TableLimit && !x.IsZero() && x.IsFinite()) {
     x = ApplyPower(x, LargePowersOfTen.back(), multiply);
     m -= LargestTableExponent;
