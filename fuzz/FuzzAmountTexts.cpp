@@ -84,7 +84,8 @@ std::string Escaped(std::string_view bytes) {
 std::string Described(Extended value) {
   std::array<char, 32> text{};
   std::snprintf(text.data(), text.size(), "%04X %016llX",
-                static_cast<unsigned>(value.IsNegative() ? 0x8000 : 0) | static_cast<unsigned>(value.BiasedExponent()),
+                static_cast<unsigned>(value.IsNegative() ? 0x8000 : 0) |
+                    static_cast<unsigned>(value.BiasedExponent()),
                 static_cast<unsigned long long>(value.Significand()));
   return text.data();
 }
@@ -105,7 +106,8 @@ std::string Quoted(std::string_view text) { return "'" + Escaped(text) + "'"; }
 // pseudo-infinity, pseudo-NaN or unnormal (a non-zero exponent field without
 // the integer bit), read off the bits independently of the type's own test.
 bool IsFiniteExtended(Extended value) {
-  return value.BiasedExponent() != 0x7FFF && (value.BiasedExponent() == 0 || (value.Significand() >> 63) != 0);
+  return value.BiasedExponent() != 0x7FFF &&
+         (value.BiasedExponent() == 0 || (value.Significand() >> 63) != 0);
 }
 
 bool SameBits(Extended a, Extended b) { return a.StoredBytes() == b.StoredBytes(); }

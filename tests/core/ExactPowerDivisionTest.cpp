@@ -28,7 +28,8 @@ TEST(DivideByExactPowerOfTenTest, MatchesTheGeneralDivision) {
                          : band == 1 ? 1 + static_cast<int>(random() % 100)
                                      : 0;
       const Extended x = Extended::FromFields(
-          i % 2 == 0, biased, biased == 0 ? significand >> (random() % 64) : significand | Extended::IntegerBit);
+          i % 2 == 0, biased,
+          biased == 0 ? significand >> (random() % 64) : significand | Extended::IntegerBit);
       if (x.IsZero()) {
         continue;
       }

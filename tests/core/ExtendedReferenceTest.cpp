@@ -61,8 +61,11 @@ class OperandSource {
                                     Extended::ExponentBias + static_cast<int>(random_() % 130) - 65,
                                     Extended::IntegerBit | (random_() & 0xFF00000000000000U) |
                                         (random_() % 4 == 0 ? 1U : 0U));
-      case 6:  // halfway cases of the last bit
-        return Normal(negative, Extended::ExponentBias + static_cast<int>(random_() % 40) - 20);
+      case 6:  // odd significands at nearby exponents: the one bit an aligned sum or a
+               // product by a short significand drops lies exactly halfway
+        return Extended::FromFields(negative,
+                                    Extended::ExponentBias + static_cast<int>(random_() % 4) - 2,
+                                    random_() | Extended::IntegerBit | 1U);
       case 7:
         return random_() % 2 == 0 ? Extended::FromFields(negative, 0, 0)
                                   : Extended::Infinity(negative);
@@ -104,6 +107,7 @@ bool Same(const ExtendedResult& ours, const ExtendedResult& x87) {
 // How many results of a run fell in each band, printed so that a run shows
 // what it covered.
 struct Coverage {
+  long ties = 0;  // products of normal values exactly halfway between two results
   long denormal = 0;
   long zero = 0;
   long overflowed = 0;
@@ -119,6 +123,18 @@ struct Coverage {
     nan += x.IsNaN() ? 1 : 0;
   }
 };
+
+// True when the exact product of two normal values lies exactly halfway
+// between two 64-bit significands.
+bool ProductIsATie(Extended a, Extended b) {
+  if (a.BiasedExponent() == 0 || b.BiasedExponent() == 0 || !a.IsFinite() || !b.IsFinite()) {
+    return false;
+  }
+  __extension__ typedef unsigned __int128 Wide;
+  const Wide product = Wide{a.Significand()} * b.Significand();
+  const int dropped = (product >> 127) != 0 ? 64 : 63;
+  return (product & ((Wide{1} << dropped) - 1)) == Wide{1} << (dropped - 1);
+}
 
 std::string Describe(const ExtendedResult& result) {
   return StoredBytes(result.value) + (result.overflowed ? " overflowed" : "");
@@ -152,6 +168,7 @@ TEST(ExtendedReferenceTest, BinaryOperationsMatchTheX87) {
       const ExtendedResult x87 =
           OnX87([&] { return operation.x87(a.ToLongDouble(), b.ToLongDouble()); });
       coverage.Count(x87);
+      coverage.ties += operation.ours == Multiply && ProductIsATie(a, b) ? 1 : 0;
       if (!Same(ours, x87)) {
         ++mismatches;
         ADD_FAILURE() << StoredBytes(a) << " " << operation.name << " " << StoredBytes(b) << ": "
@@ -159,9 +176,10 @@ TEST(ExtendedReferenceTest, BinaryOperationsMatchTheX87) {
       }
     }
     std::printf(
-        "%s: %ld pairs; results: %ld denormal, %ld zero, %ld overflowed, %ld infinite, %ld NaN\n",
+        "%s: %ld pairs; results: %ld denormal, %ld zero, %ld overflowed, %ld infinite, %ld NaN; "
+        "%ld products exactly halfway\n",
         operation.name, count, coverage.denormal, coverage.zero, coverage.overflowed,
-        coverage.infinite, coverage.nan);
+        coverage.infinite, coverage.nan, coverage.ties);
   }
 }
 
