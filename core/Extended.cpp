@@ -27,7 +27,8 @@ MagnitudeKey KeyOf(Extended x) noexcept {
 
 bool InvalidOperand(Extended a, Extended b) noexcept { return a.IsNaN() || b.IsNaN(); }
 
-ExtendedResult Finite(Extended value) noexcept { return {value, false}; }
+// A result that is no overflow: exact, invalid, or from an infinite operand.
+ExtendedResult NotOverflowed(Extended value) noexcept { return {value, false}; }
 
 // A result rounded from finite operands: an infinity means overflow.
 ExtendedResult Rounded(Extended value) noexcept { return {value, value.IsInfinity()}; }
@@ -93,10 +94,10 @@ std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
 ExtendedResult Multiply(Extended a, Extended b) noexcept {
   const bool negative = a.IsNegative() != b.IsNegative();
   if (InvalidOperand(a, b) || (a.IsInfinity() && b.IsZero()) || (a.IsZero() && b.IsInfinity())) {
-    return Finite(Extended::DefaultNaN());
+    return NotOverflowed(Extended::DefaultNaN());
   }
   if (a.IsInfinity() || b.IsInfinity()) {
-    return Finite(Extended::Infinity(negative));
+    return NotOverflowed(Extended::Infinity(negative));
   }
   const DecodedExtended x = Decode(a);
   const DecodedExtended y = Decode(b);
@@ -107,13 +108,13 @@ ExtendedResult Multiply(Extended a, Extended b) noexcept {
 ExtendedResult Divide(Extended a, Extended b) noexcept {
   const bool negative = a.IsNegative() != b.IsNegative();
   if (InvalidOperand(a, b) || (a.IsInfinity() && b.IsInfinity()) || (a.IsZero() && b.IsZero())) {
-    return Finite(Extended::DefaultNaN());
+    return NotOverflowed(Extended::DefaultNaN());
   }
   if (a.IsInfinity() || b.IsZero()) {
-    return Finite(Extended::Infinity(negative));
+    return NotOverflowed(Extended::Infinity(negative));
   }
   if (a.IsZero() || b.IsInfinity()) {
-    return Finite(Extended::FromFields(negative, 0, 0));
+    return NotOverflowed(Extended::FromFields(negative, 0, 0));
   }
   const DecodedExtended x = NormalizedDecode(a);
   const DecodedExtended y = NormalizedDecode(b);
@@ -163,13 +164,13 @@ Extended AddMagnitudes(Extended big, Extended small) noexcept {
 ExtendedResult Add(Extended a, Extended b) noexcept {
   if (InvalidOperand(a, b) ||
       (a.IsInfinity() && b.IsInfinity() && a.IsNegative() != b.IsNegative())) {
-    return Finite(Extended::DefaultNaN());
+    return NotOverflowed(Extended::DefaultNaN());
   }
   if (a.IsInfinity() || b.IsInfinity()) {
-    return Finite(a.IsInfinity() ? a : b);
+    return NotOverflowed(a.IsInfinity() ? a : b);
   }
   if (a.IsZero() && b.IsZero()) {
-    return Finite(Extended::FromFields(a.IsNegative() && b.IsNegative(), 0, 0));
+    return NotOverflowed(Extended::FromFields(a.IsNegative() && b.IsNegative(), 0, 0));
   }
   return Rounded(KeyOf(a) >= KeyOf(b) ? AddMagnitudes(a, b) : AddMagnitudes(b, a));
 }
