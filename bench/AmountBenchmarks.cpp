@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cfenv>
 #include <clocale>
 #include <cstddef>
 #include <cstdio>
@@ -29,6 +28,10 @@
 #include "core/Errors.h"
 #include "core/Extended.h"
 #include "tests/StandaloneRow.h"
+
+#if !VALCORIN_LONG_DOUBLE_IS_EXTENDED
+#error "The benchmarks set the core beside the C library's long double routines, which need long double to be the 80-bit extended type"
+#endif
 
 namespace {
 
@@ -49,12 +52,12 @@ constexpr const char* GroupingLocales[] = {"en_US.UTF-8", "English_United States
 
 // The amounts FormatAmount writes in a conversion: each typed amount, for the
 // rewritten entry, and its value in francs, for the result. Computed once,
-// before any timing: the multiplication raises the x87 inexact flag.
-const std::vector<long double>& WrittenAmounts() {
-  static const std::vector<long double> amounts = [] {
-    std::vector<long double> written;
+// before any timing.
+const std::vector<Extended>& WrittenAmounts() {
+  static const std::vector<Extended> amounts = [] {
+    std::vector<Extended> written;
     for (const std::string& text : TypedTexts) {
-      const long double amount = ParseAmount(text);
+      const Extended amount = ParseAmount(text);
       written.push_back(amount);
       written.push_back(amount * FrancsPerEuro);
     }
@@ -63,17 +66,13 @@ const std::vector<long double>& WrittenAmounts() {
   return amounts;
 }
 
-// Whether the x87 exception flags are raised when the core is called. In the
-// program they normally are clear: its extended arithmetic runs inside the core's
-// own scopes, which leave none raised. A caller with a flag raised makes each
-// scope restore it through the whole x87 environment, which costs more.
-enum class CallerFlags { Clear, Raised };
-
-void SetCallerFlags(CallerFlags flags) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  if (flags == CallerFlags::Raised) {
-    std::feraiseexcept(FE_INEXACT);
+// The same amounts as the C library takes them.
+std::vector<long double> AsLongDoubles(const std::vector<Extended>& amounts) {
+  std::vector<long double> converted;
+  for (const Extended amount : amounts) {
+    converted.push_back(amount.ToLongDouble());
   }
+  return converted;
 }
 
 // The "'" flag, grouping the integer part, is POSIX rather than ISO C++.
@@ -104,15 +103,13 @@ class InTurn {
 // ---------------------------------------------------------------------------
 // Reading
 
-void ParseAmountTyped(benchmark::State& state, CallerFlags flags) {
+void ParseAmountTyped(benchmark::State& state) {
   InTurn<std::string> texts(TypedTexts);
-  SetCallerFlags(flags);
   for (auto _ : state) {
     benchmark::DoNotOptimize(ParseAmount(texts.Next()));
   }
 }
-BENCHMARK_CAPTURE(ParseAmountTyped, FlagsClear, CallerFlags::Clear);
-BENCHMARK_CAPTURE(ParseAmountTyped, FlagsRaised, CallerFlags::Raised);
+BENCHMARK(ParseAmountTyped);
 
 void StrtoldTyped(benchmark::State& state) {
   InTurn<std::string> texts(TypedTexts);
@@ -126,7 +123,6 @@ BENCHMARK(StrtoldTyped);
 
 void ParseAmountInvalid(benchmark::State& state) {
   InTurn<std::string> texts(InvalidTexts);
-  SetCallerFlags(CallerFlags::Clear);
   for (auto _ : state) {
     try {
       benchmark::DoNotOptimize(ParseAmount(texts.Next()));
@@ -150,18 +146,16 @@ BENCHMARK(StrtoldInvalid);
 // ---------------------------------------------------------------------------
 // Writing
 
-void FormatAmountTyped(benchmark::State& state, CallerFlags flags) {
-  InTurn<long double> amounts(WrittenAmounts());
-  SetCallerFlags(flags);
+void FormatAmountTyped(benchmark::State& state) {
+  InTurn<Extended> amounts(WrittenAmounts());
   for (auto _ : state) {
     benchmark::DoNotOptimize(FormatAmount(amounts.Next()));
   }
 }
-BENCHMARK_CAPTURE(FormatAmountTyped, FlagsClear, CallerFlags::Clear);
-BENCHMARK_CAPTURE(FormatAmountTyped, FlagsRaised, CallerFlags::Raised);
+BENCHMARK(FormatAmountTyped);
 
 void SnprintfGroupedTyped(benchmark::State& state) {
-  InTurn<long double> amounts(WrittenAmounts());
+  InTurn<long double> amounts(AsLongDoubles(WrittenAmounts()));
   char text[64];
   for (auto _ : state) {
     benchmark::DoNotOptimize(WriteGrouped(text, sizeof text, amounts.Next()));
@@ -179,7 +173,6 @@ void ConversionTyped(benchmark::State& state,
   InTurn<std::string> texts(TypedTexts);
   StandaloneRow row;
   const PlainMessageSink dismissAtOnce = [](const std::string&) {};
-  SetCallerFlags(CallerFlags::Clear);
   for (auto _ : state) {
     row.entry = texts.Next();
     convert(row, dismissAtOnce);
@@ -190,34 +183,20 @@ BENCHMARK_CAPTURE(ConversionTyped, EurosFrancs, ConversionEurosFrancs);
 BENCHMARK_CAPTURE(ConversionTyped, FrancsEuros, ConversionFrancsEuros);
 
 // ---------------------------------------------------------------------------
-// The floating-point discipline alone: one scope with nothing inside, which
-// every reading, writing, comparison and conversion step opens once.
-
-void EmptyArithmeticScope(benchmark::State& state, CallerFlags flags) {
-  SetCallerFlags(flags);
-  for (auto _ : state) {
-    const ExtendedArithmeticScope scope;
-    benchmark::DoNotOptimize(scope.OverflowOrInvalidRaised());
-  }
-}
-BENCHMARK_CAPTURE(EmptyArithmeticScope, FlagsClear, CallerFlags::Clear);
-BENCHMARK_CAPTURE(EmptyArithmeticScope, FlagsRaised, CallerFlags::Raised);
-
-// ---------------------------------------------------------------------------
 // Both sides of each comparison must do the same work: the same values read,
 // the same texts written. Returns false, saying where, when they do not.
 
 bool SidesAgree() {
   bool agree = true;
   for (const std::string& text : TypedTexts) {
-    if (ParseAmount(text) != std::strtold(text.c_str(), nullptr)) {
+    if (ParseAmount(text) != Extended::FromLongDouble(std::strtold(text.c_str(), nullptr))) {
       std::fprintf(stderr, "ParseAmount and strtold read '%s' differently\n", text.c_str());
       agree = false;
     }
   }
-  for (const long double amount : WrittenAmounts()) {
+  for (const Extended amount : WrittenAmounts()) {
     char text[64];
-    WriteGrouped(text, sizeof text, amount);
+    WriteGrouped(text, sizeof text, amount.ToLongDouble());
     if (FormatAmount(amount) != text) {
       std::fprintf(stderr, "FormatAmount writes '%s' where snprintf writes '%s'\n",
                    FormatAmount(amount).c_str(), text);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "core/Errors.h"
-#include "core/ExactScaling.h"
 #include "core/Extended.h"
 #include "core/PowersOfTen.h"
 
@@ -145,15 +143,19 @@ class AmountScanner {
 // + digit, each rounded. The first 19 digits are exact, and the scan has
 // already taken them as an integer; from the twentieth digit on the extended
 // steps round.
-long double AccumulateDigits(const ScannedAmount& scanned) {
-  long double value = static_cast<long double>(scanned.leadingDigits);
+Extended AccumulateDigits(const ScannedAmount& scanned) {
+  const Extended ten = Extended::FromUnsigned(10);
+  Extended value = Extended::FromUnsigned(scanned.leadingDigits);
+  if (scanned.DigitCount() <= ExactDigitCount) {
+    return value;  // the common case: nothing left to add
+  }
   std::size_t leading = ExactDigitCount;
   for (std::string_view part : {scanned.integerDigits, scanned.fractionDigits}) {
     const std::size_t skipped = std::min(leading, part.size());
     leading -= skipped;
     for (const char c : part.substr(skipped)) {
-      value = value * 10;
-      value = value + DigitValue(c);
+      value = value * ten;
+      value = value + Extended::FromInteger(DigitValue(c));
     }
   }
   return value;
@@ -163,50 +165,23 @@ std::int64_t ScaleOf(const ScannedAmount& scanned) noexcept {
   return std::int64_t{scanned.exponent} - static_cast<std::int64_t>(scanned.fractionDigits.size());
 }
 
-// D scaled by 10^n and signed, on the x87, or nothing when a step
-// overflowed (or was invalid).
-std::optional<long double> EvaluateOnExtended(const ScannedAmount& scanned) {
-  const ExtendedArithmeticScope scope;
-  long double value = AccumulateDigits(scanned);
-  value = ScaleByPowerOfTen(value, ScaleOf(scanned));
-  if (scanned.negative) {
-    value = -value;
-  }
-  FinishComputing(value);
-  if (scope.OverflowOrInvalidRaised()) {
+// D scaled by 10^n and signed, or nothing when a step overflowed. Every step
+// multiplies or divides by a finite power, so once a step overflows the
+// value stays infinite, and no step can be invalid: an infinite result is
+// exactly an overflow on the way.
+std::optional<Extended> EvaluateAmount(const ScannedAmount& scanned) {
+  const Extended value = ScaleByPowerOfTen(AccumulateDigits(scanned), ScaleOf(scanned));
+  if (!value.IsFinite()) {
     return std::nullopt;
   }
-  return value;
-}
-
-// The common case, at most 19 digits and a scale within 10^+-27: D is exact
-// and the scaling is one correctly rounded operation, computed in integers.
-std::optional<long double> EvaluateExactly(const ScannedAmount& scanned) {
-  const std::int64_t scale = ScaleOf(scanned);
-  if (scanned.DigitCount() > ExactDigitCount || scale < -LargestExactPowerOfTen ||
-      scale > LargestExactPowerOfTen) {
-    return std::nullopt;
-  }
-  const std::uint64_t digits = scanned.leadingDigits;
-  if (digits == 0) {
-    return scanned.negative ? -0.0L : 0.0L;
-  }
-  return ToExtended(scanned.negative,
-                    ScaledByPowerOfTen(FromInteger(digits), static_cast<int>(scale)));
-}
-
-std::optional<long double> EvaluateAmount(const ScannedAmount& scanned) {
-  if (const std::optional<long double> exact = EvaluateExactly(scanned)) {
-    return exact;
-  }
-  return EvaluateOnExtended(scanned);
+  return scanned.negative ? -value : value;
 }
 
 }  // namespace
 
-long double ParseAmount(std::string_view text) {
+Extended ParseAmount(std::string_view text) {
   const std::optional<ScannedAmount> scanned = AmountScanner(text, DecimalSeparator).Scan();
-  const std::optional<long double> amount = scanned ? EvaluateAmount(*scanned) : std::nullopt;
+  const std::optional<Extended> amount = scanned ? EvaluateAmount(*scanned) : std::nullopt;
   if (!amount) {
     throw EConvertError(text);
   }
@@ -237,26 +212,13 @@ struct KeptDigits {
   bool negative = false;
 };
 
-constexpr long double TwoToThe63 = 0x8000000000000000P+0L;
-
-// Rounds a non-negative value to an integer, nearest with ties to even.
-// Below 2^63, adding 2^63 leaves a unit in the last place of exactly one, so
-// the addition itself does the rounding; from 2^63 on the value is an integer.
-long double RoundToInteger(long double x) noexcept {
-  if (x >= TwoToThe63) {
-    return x;
-  }
-  return (x + TwoToThe63) - TwoToThe63;
-}
-
-// The integer a non-negative integral extended value holds, read off its bits.
-std::uint64_t IntegerValue(long double integral) noexcept {
-  const ExtendedBits bits = ExtendedBits::Of(integral);
-  if (bits.significand == 0) {
+// The integer a non-negative integral extended value below 2^64 holds.
+std::uint64_t IntegerValue(Extended integral) noexcept {
+  if (integral.IsZero()) {
     return 0;
   }
-  const int shift = 63 - (bits.BiasedExponent() - ExtendedBits::ExponentBias);
-  return bits.significand >> shift;
+  const int shift = 63 - (integral.BiasedExponent() - Extended::ExponentBias);
+  return integral.Significand() >> shift;
 }
 
 // First estimate of the decimal exponent from the binary one: floor(e *
@@ -264,24 +226,6 @@ std::uint64_t IntegerValue(long double integral) noexcept {
 // infinity for negative e as well.
 int DecimalExponentEstimate(int binaryExponent) noexcept {
   return ((binaryExponent * 19728) >> 16) + 1;
-}
-
-// The magnitude scaled by 10^k and rounded to an integer, on the x87: the
-// scaling's rounded steps, then the rounding to an integer.
-std::uint64_t ScaledIntegerOnExtended(long double amount, int k) {
-  long double x;
-  {
-    const ExtendedArithmeticScope scope;
-    x = RoundToInteger(ScaleByPowerOfTen(std::fabs(amount), k));
-    FinishComputing(x);
-  }
-  return IntegerValue(x);
-}
-
-// The same for |k| <= 27, where the scaling is one correctly rounded step.
-std::uint64_t ScaledIntegerExactly(const ExtendedBits& bits, int k) {
-  const BinaryValue magnitude{bits.significand, bits.BiasedExponent() - ExtendedBits::ExponentBias - 63};
-  return RoundedToInteger(ScaledByPowerOfTen(magnitude, k));
 }
 
 // Writes `value` as `count` decimal digits, leading zeros included. Nine
@@ -300,24 +244,19 @@ void WriteDigits(std::uint64_t value, char* out, int count) {
   }
 }
 
-// Eighteen digits of a normal, non-zero magnitude.
-IntermediateDigits ComputeIntermediateDigits(long double amount) {
-  const ExtendedBits bits = ExtendedBits::Of(amount);
-  int exponent = DecimalExponentEstimate(bits.BiasedExponent() - ExtendedBits::ExponentBias);
-  const int k = IntermediateDigitCount - exponent;
-  std::uint64_t x = k >= -LargestExactPowerOfTen && k <= LargestExactPowerOfTen
-                        ? ScaledIntegerExactly(bits, k)
-                        : ScaledIntegerOnExtended(amount, k);
-  // The estimate was one short: x / 10, rounded, then rounded to an integer.
-  // x is an integer below 2^64 and so exact; the division is one rounded
-  // step, which the integer form computes exactly as the x87 would.
-  constexpr std::uint64_t Limit = 1'000'000'000'000'000'000;  // 10^18
-  if (x >= Limit) {
-    x = RoundedToInteger(ScaledByPowerOfTen(FromInteger(x), -1));
+// Eighteen digits of a normal, non-zero magnitude: the magnitude scaled by
+// 10^(18 - E) and rounded to an integer; when the estimate E was one short,
+// that integer divided by ten, rounded, and rounded to an integer again.
+IntermediateDigits ComputeIntermediateDigits(Extended amount) {
+  int exponent = DecimalExponentEstimate(amount.BiasedExponent() - Extended::ExponentBias);
+  Extended x = RoundToInteger(ScaleByPowerOfTen(amount.Abs(), IntermediateDigitCount - exponent));
+  const Extended limit = SmallPowersOfTen[IntermediateDigitCount];
+  if (x >= limit) {
+    x = RoundToInteger(x / SmallPowersOfTen[1]);
     ++exponent;
   }
   IntermediateDigits intermediate{{}, exponent};
-  WriteDigits(x, intermediate.digits.data(), IntermediateDigitCount);
+  WriteDigits(IntegerValue(x), intermediate.digits.data(), IntermediateDigitCount);
   return intermediate;
 }
 
@@ -358,12 +297,11 @@ KeptDigits CutToTwoDecimals(const IntermediateDigits& intermediate, bool negativ
   return kept;
 }
 
-KeptDigits KeepDigits(long double amount) {
-  const ExtendedBits bits = ExtendedBits::Of(amount);
-  if (bits.BiasedExponent() == 0) {  // zero or denormal: no digits
+KeptDigits KeepDigits(Extended amount) {
+  if (amount.BiasedExponent() == 0) {  // zero or denormal: no digits
     return {};
   }
-  return CutToTwoDecimals(ComputeIntermediateDigits(amount), bits.IsNegative());
+  return CutToTwoDecimals(ComputeIntermediateDigits(amount), amount.IsNegative());
 }
 
 // "d.dddE<exponent - 1>", no grouping.
@@ -409,26 +347,19 @@ std::string NumberForm(const KeptDigits& kept) {
 
 // No amount the program computes is infinite or not a number, but a caller
 // handing one over still gets a defined text rather than digits of garbage.
-// Unnormals (integer bit clear with a non-zero exponent) are invalid operands
-// to the x87 and count as not a number.
-const char* NonFiniteText(long double amount) {
-  const ExtendedBits bits = ExtendedBits::Of(amount);
-  const bool integerBit = (bits.significand >> 63) != 0;
-  if (bits.BiasedExponent() == 0x7FFF) {
-    if (bits.significand << 1 != 0 || !integerBit) {
-      return "NAN";
-    }
-    return bits.IsNegative() ? "-INF" : "INF";
+const char* NonFiniteText(Extended amount) {
+  if (amount.IsFinite()) {
+    return nullptr;
   }
-  if (bits.BiasedExponent() != 0 && !integerBit) {
-    return "NAN";
+  if (amount.IsInfinity()) {
+    return amount.IsNegative() ? "-INF" : "INF";
   }
-  return nullptr;
+  return "NAN";
 }
 
 }  // namespace
 
-std::string FormatAmount(long double amount) {
+std::string FormatAmount(Extended amount) {
   if (const char* special = NonFiniteText(amount)) {
     return special;
   }

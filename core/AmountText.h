@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Extended.h"
+
 // The process-wide separators. Only LoadSeparators and the window (which
 // forces the decimal separator to '.' at its first activation) write them.
 extern char DecimalSeparator;   // default '.'
@@ -31,10 +33,9 @@ std::string Transforme(std::string_view text);
 //   ParseAmount(".")       -> 0          ParseAmount("-0")     -> -0.0
 //   ParseAmount("1E0500")  -> 10^500     ParseAmount("1E-4999") -> 0
 // Raises EConvertError for anything else, for a text whose value overflows
-// ("2E4932", "1E5000") and for a thousands separator ("1,234.5"). The
-// caller's floating-point control word and flags are unchanged afterwards,
-// whether it returns or raises.
-long double ParseAmount(std::string_view text);
+// ("2E4932", "1E5000") and for a thousands separator ("1,234.5"). Never
+// gives an infinity or a NaN.
+Extended ParseAmount(std::string_view text);
 
 // Writes a finite amount in number format: the integer part grouped by
 // threes with ThousandSeparator, DecimalSeparator, exactly two decimals;
@@ -46,9 +47,10 @@ long double ParseAmount(std::string_view text);
 //   FormatAmount(500*6.55957) -> "3,279.79"  FormatAmount(-0.004) -> "0.00"
 //   FormatAmount(999999999999999.5) -> "1E15"
 //   FormatAmount(1e20/6.55957)      -> "1.5244901723741E19"
-// Raises nothing and leaves no floating-point flag raised. Given what no
-// conversion produces, it still writes a defined text: "INF", "-INF", "NAN".
-std::string FormatAmount(long double amount);
+// Raises nothing. Given what no conversion produces, it still writes a
+// defined text: "INF", "-INF", "NAN" (unnormals and the other encodings the
+// x87 refuses count as not a number).
+std::string FormatAmount(Extended amount);
 
 // Takes both separators from the user's locale, each only when the locale's
 // value is exactly one character that Windows-1252 can hold; anything else

@@ -1,42 +1,26 @@
 #include "core/Conversion.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "core/AmountText.h"
 #include "core/Errors.h"
 
 namespace {
 
-// How one row turns its amount into the other currency. `convert` gives
-// nothing when the result overflows.
+// How one row turns its amount into the other currency: one extended
+// operation, rounded once, its overflow reported in the result.
 struct RowRule {
-  long double limit;
-  std::optional<long double> (*convert)(long double amount);
+  Extended limit;
+  ExtendedResult (*convert)(Extended amount);
 };
 
-// One extended multiplication, rounded once. A finite product can only
-// overflow for euros far below zero, which pass the limit like every
-// negative amount; the overflow is found from the flag, before anything is
-// written.
-std::optional<long double> EurosToFrancs(long double euros) {
-  const ExtendedArithmeticScope scope;
-  long double francs = euros * FrancsPerEuro;
-  FinishComputing(francs);
-  if (scope.OverflowOrInvalidRaised()) {
-    return std::nullopt;
-  }
-  return francs;
-}
+// A finite product can only overflow for euros far below zero, which pass
+// the limit like every negative amount.
+ExtendedResult EurosToFrancs(Extended euros) { return Multiply(euros, FrancsPerEuro); }
 
 // The divisor is finite and above one: the quotient never overflows and at
-// worst becomes a denormal or zero, silently.
-std::optional<long double> FrancsToEuros(long double francs) {
-  const ExtendedArithmeticScope scope;
-  long double euros = francs / FrancsPerEuro;
-  FinishComputing(euros);
-  return euros;
-}
+// worst becomes a denormal or zero.
+ExtendedResult FrancsToEuros(Extended francs) { return Divide(francs, FrancsPerEuro); }
 
 constexpr RowRule EurosRowRule{EurosInputLimit, EurosToFrancs};
 constexpr RowRule FrancsRowRule{FrancsInputLimit, FrancsToEuros};
@@ -45,21 +29,13 @@ const RowRule& RuleFor(ConversionDirection direction) {
   return direction == ConversionDirection::EurosToFrancs ? EurosRowRule : FrancsRowRule;
 }
 
-// Comparing a denormal raises the x87's denormal-operand flag; the scope
-// keeps that from reaching the caller.
-bool WithinLimit(long double amount, long double limit) {
-  const ExtendedArithmeticScope scope;
-  bool within = amount <= limit;
-  FinishComputing(within);
-  return within;
-}
-
-long double ConvertOrRaise(const RowRule& rule, long double amount) {
-  const std::optional<long double> converted = rule.convert(amount);
-  if (!converted) {
+// The overflow is raised before anything is written.
+Extended ConvertOrRaise(const RowRule& rule, Extended amount) {
+  const ExtendedResult converted = rule.convert(amount);
+  if (converted.overflowed) {
     throw EOverflow();
   }
-  return *converted;
+  return converted.value;
 }
 
 void RewriteEntryInNumberFormat(ConversionRow& row) {
@@ -72,8 +48,8 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
     return;
   }
   row.SetEntryText(Transforme(row.EntryText()));
-  const long double compared = ParseAmount(row.EntryText());
-  if (WithinLimit(compared, rule.limit)) {
+  const Extended compared = ParseAmount(row.EntryText());
+  if (compared <= rule.limit) {
     row.SetResultCaption(FormatAmount(ConvertOrRaise(rule, ParseAmount(row.EntryText()))));
     RewriteEntryInNumberFormat(row);
     return;
@@ -85,15 +61,15 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
 }
 
 // The steps after the reading, for an amount read once.
-ConvertedAmount ConvertAmount(long double amount, const RowRule& rule) {
-  if (!WithinLimit(amount, rule.limit)) {
+ConvertedAmount ConvertAmount(Extended amount, const RowRule& rule) {
+  if (!(amount <= rule.limit)) {
     return {ConversionOutcome::Refused, TooRichMessage};
   }
-  const auto converted = rule.convert(amount);
-  if (!converted) {
+  const ExtendedResult converted = rule.convert(amount);
+  if (converted.overflowed) {
     return {ConversionOutcome::Overflow, EOverflow().what()};
   }
-  return {ConversionOutcome::Converted, FormatAmount(*converted)};
+  return {ConversionOutcome::Converted, FormatAmount(converted.value)};
 }
 
 }  // namespace

@@ -8,16 +8,17 @@
 #include "core/ConversionRow.h"
 #include "core/Extended.h"
 
-// Each constant is the extended value nearest its decimal; the hexadecimal
-// form is exact. Stored bytes, least significant first, in the comments.
+// Each constant is the extended value nearest its decimal, written as its
+// exact significand and power of two. Stored bytes, least significant first,
+// in the comments.
 // 6.55957: e5 b8 53 3a 58 ff e7 d1 01 40
-inline constexpr long double FrancsPerEuro = 0xD1E7FF583A53B8E5p-61L;
+inline constexpr Extended FrancsPerEuro = Extended::FromSignificand(0xD1E7FF583A53B8E5, -61);
 // 152449.015, the quotient 999999.99 / 6.55957 cut after three decimals:
 // 29 5c 8f c2 f5 40 e0 94 10 40
-inline constexpr long double EurosInputLimit = 0x94E040F5C28F5C29p-46L;
+inline constexpr Extended EurosInputLimit = Extended::FromSignificand(0x94E040F5C28F5C29, -46);
 // 6559569.934404, the product 999999.99 * 6.55957 cut after six decimals:
 // 81 7a 33 6a de a3 2e c8 15 40
-inline constexpr long double FrancsInputLimit = 0xC82EA3DE6A337A81p-41L;
+inline constexpr Extended FrancsInputLimit = Extended::FromSignificand(0xC82EA3DE6A337A81, -41);
 
 // The message shown for an amount above a row's limit.
 inline constexpr const char* TooRichMessage = "Houla ! Tu es trop riche pour moi !";

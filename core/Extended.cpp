@@ -1,87 +1,192 @@
 #include "core/Extended.h"
 
+#include <bit>
 #include <cstring>
+
+#include "core/ExtendedRounding.h"
+
+static_assert(
+    std::endian::native == std::endian::little,
+    "Valcorin keeps extended values as the x87 stores them, least significant byte first");
 
 namespace {
 
-// x87 control word: all six exceptions masked (bits 0-5), precision control
-// 11 = 64-bit significand (bits 8-9), rounding control 00 = to nearest, ties
-// to even (bits 10-11). Bit 6 is reserved and reads as one.
-constexpr std::uint16_t MaskedNearestExtended = 0x037F;
-// x87 status word: the six exception flags.
-constexpr std::uint16_t ExceptionFlags = 0x003F;
-constexpr std::uint16_t InvalidFlag = 0x0001;
-constexpr std::uint16_t OverflowFlag = 0x0008;
+// Magnitudes in the order of their values, for finite values and
+// infinities: the exponent field, where a pseudo-denormal counts as the
+// smallest normal exponent it equals, then the significand.
+struct MagnitudeKey {
+  int exponent;
+  std::uint64_t significand;
+  auto operator<=>(const MagnitudeKey&) const = default;
+};
 
-std::uint16_t ReadControlWord() noexcept {
-  std::uint16_t word;
-  asm volatile("fnstcw %0" : "=m"(word) : : "memory");
-  return word;
+MagnitudeKey KeyOf(Extended x) noexcept {
+  const int biased = x.BiasedExponent() == 0 && x.HasIntegerBit() ? 1 : x.BiasedExponent();
+  return {biased, x.Significand()};
 }
 
-void LoadControlWord(std::uint16_t word) noexcept { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
+bool InvalidOperand(Extended a, Extended b) noexcept { return a.IsNaN() || b.IsNaN(); }
 
-std::uint16_t ReadStatusWord() noexcept {
-  std::uint16_t word;
-  asm volatile("fnstsw %0" : "=am"(word) : : "memory");
-  return word;
+// A result that is no overflow: exact, invalid, or from an infinite operand.
+ExtendedResult NotOverflowed(Extended value) noexcept { return {value, false}; }
+
+// A result rounded from finite operands: an infinity means overflow.
+ExtendedResult Rounded(Extended value) noexcept { return {value, value.IsInfinity()}; }
+
+}  // namespace
+
+Extended Extended::FromInteger(std::int64_t integer) noexcept {
+  // The magnitude as unsigned, so that the most negative value cannot overflow.
+  const auto magnitude = static_cast<std::uint64_t>(integer);
+  const Extended value = FromUnsigned(integer < 0 ? 0 - magnitude : magnitude);
+  return integer < 0 ? -value : value;
 }
 
-void ClearExceptionFlags() noexcept { asm volatile("fnclex" : : : "memory"); }
+Extended Extended::FromStoredBytes(const std::array<unsigned char, 10>& bytes) noexcept {
+  std::uint64_t significand = 0;
+  for (int i = 7; i >= 0; --i) {
+    significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
+  }
+  const int signAndExponent = bytes[9] << 8 | bytes[8];
+  return FromFields((signAndExponent & 0x8000) != 0, signAndExponent & SpecialExponent,
+                    significand);
+}
 
-// The x87 has no instruction that sets exception flags, so a caller who had
-// some raised before the scope gets them back through its environment image
-// (28 bytes in 32-bit protected mode layout; the status word is at byte 4).
-void RestoreExceptionFlags(std::uint16_t flags) noexcept {
-  unsigned char environment[28];
-  asm volatile("fnstenv %0" : "=m"(environment));
-  std::uint16_t status;
-  std::memcpy(&status, environment + 4, sizeof status);
-  status = static_cast<std::uint16_t>((status & ~ExceptionFlags) | flags);
-  std::memcpy(environment + 4, &status, sizeof status);
-  asm volatile("fldenv %0" : : "m"(environment));
+std::array<unsigned char, 10> Extended::StoredBytes() const noexcept {
+  std::array<unsigned char, 10> bytes{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    bytes[i] = static_cast<unsigned char>(significand_ >> (8 * i));
+  }
+  bytes[8] = static_cast<unsigned char>(signAndExponent_);
+  bytes[9] = static_cast<unsigned char>(signAndExponent_ >> 8);
+  return bytes;
+}
+
+#if VALCORIN_LONG_DOUBLE_IS_EXTENDED
+Extended Extended::FromLongDouble(long double value) noexcept {
+  std::array<unsigned char, 10> bytes{};
+  std::memcpy(bytes.data(), &value, bytes.size());
+  return FromStoredBytes(bytes);
+}
+
+long double Extended::ToLongDouble() const noexcept {
+  const std::array<unsigned char, 10> bytes = StoredBytes();
+  long double value = 0;
+  std::memcpy(&value, bytes.data(), bytes.size());
+  return value;
+}
+#endif
+
+std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
+  if (InvalidOperand(a, b)) {
+    return std::partial_ordering::unordered;
+  }
+  if (a.IsZero() && b.IsZero()) {
+    return std::partial_ordering::equivalent;
+  }
+  if (a.IsNegative() != b.IsNegative()) {
+    return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
+  }
+  const std::strong_ordering magnitudes = KeyOf(a) <=> KeyOf(b);
+  return a.IsNegative() ? 0 <=> magnitudes : magnitudes <=> 0;
+}
+
+ExtendedResult Multiply(Extended a, Extended b) noexcept {
+  const bool negative = a.IsNegative() != b.IsNegative();
+  if (InvalidOperand(a, b) || (a.IsInfinity() && b.IsZero()) || (a.IsZero() && b.IsInfinity())) {
+    return NotOverflowed(Extended::DefaultNaN());
+  }
+  if (a.IsInfinity() || b.IsInfinity()) {
+    return NotOverflowed(Extended::Infinity(negative));
+  }
+  const DecodedExtended x = Decode(a);
+  const DecodedExtended y = Decode(b);
+  return Rounded(RoundToExtended(negative, WideUnsigned{x.significand} * y.significand,
+                                 x.lastBitExponent + y.lastBitExponent, false));
+}
+
+ExtendedResult Divide(Extended a, Extended b) noexcept {
+  const bool negative = a.IsNegative() != b.IsNegative();
+  if (InvalidOperand(a, b) || (a.IsInfinity() && b.IsInfinity()) || (a.IsZero() && b.IsZero())) {
+    return NotOverflowed(Extended::DefaultNaN());
+  }
+  if (a.IsInfinity() || b.IsZero()) {
+    return NotOverflowed(Extended::Infinity(negative));
+  }
+  if (a.IsZero() || b.IsInfinity()) {
+    return NotOverflowed(Extended::FromFields(negative, 0, 0));
+  }
+  const DecodedExtended x = NormalizedDecode(a);
+  const DecodedExtended y = NormalizedDecode(b);
+  // Both significands lie in [2^63, 2^64), so the quotient of x * 2^64 by y
+  // has 64 or 65 bits. One more bit from the remainder, and whether anything
+  // is left after it, is all the rounding needs.
+  const WideUnsigned dividend = WideUnsigned{x.significand} << 64;
+  const WideUnsigned quotient = dividend / y.significand;
+  const WideUnsigned twiceRemainder = (dividend - quotient * y.significand) << 1;
+  const bool nextBit = twiceRemainder >= y.significand;
+  const WideUnsigned rest = nextBit ? twiceRemainder - y.significand : twiceRemainder;
+  return Rounded(RoundToExtended(negative, (quotient << 1) | (nextBit ? 1U : 0U),
+                                 x.lastBitExponent - 64 - y.lastBitExponent - 1, rest != 0));
+}
+
+namespace {
+
+// |big| >= |small|, both finite. The larger significand goes 62 bits up, so
+// the sum stays below 2^127; the smaller is aligned to it, and whatever it
+// loses on the right is kept as one set bit at the bottom. That bit lies far
+// below the rounding position, so it rounds as the lost bits would, and it
+// only occurs when the exponents differ by more than 62, where no
+// cancellation can move the rounding position down to it.
+Extended AddMagnitudes(Extended big, Extended small) noexcept {
+  constexpr int Headroom = 62;
+  const DecodedExtended x = Decode(big);
+  const DecodedExtended y = Decode(small);
+  const int distance = x.lastBitExponent - y.lastBitExponent;
+  const WideUnsigned bigPart = WideUnsigned{x.significand} << Headroom;
+  const WideUnsigned smallShifted = WideUnsigned{y.significand} << Headroom;
+  WideUnsigned smallPart = 0;
+  bool lost = y.significand != 0;
+  if (distance < 128 - 2) {
+    smallPart = smallShifted >> distance;
+    lost = (smallPart << distance) != smallShifted;
+  }
+  smallPart |= lost ? 1U : 0U;
+  const bool sameSign = big.IsNegative() == small.IsNegative();
+  const WideUnsigned magnitude = sameSign ? bigPart + smallPart : bigPart - smallPart;
+  // An exact cancellation gives +0 when rounding to nearest.
+  const bool negative = magnitude != 0 && big.IsNegative();
+  return RoundToExtended(negative, magnitude, x.lastBitExponent - Headroom, false);
 }
 
 }  // namespace
 
-ExtendedBits ExtendedBits::Of(long double value) noexcept {
-  ExtendedBits bits{};
-  std::memcpy(&bits.significand, &value, sizeof bits.significand);
-  std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
-              sizeof bits.signAndExponent);
-  return bits;
+ExtendedResult Add(Extended a, Extended b) noexcept {
+  if (InvalidOperand(a, b) ||
+      (a.IsInfinity() && b.IsInfinity() && a.IsNegative() != b.IsNegative())) {
+    return NotOverflowed(Extended::DefaultNaN());
+  }
+  if (a.IsInfinity() || b.IsInfinity()) {
+    return NotOverflowed(a.IsInfinity() ? a : b);
+  }
+  if (a.IsZero() && b.IsZero()) {
+    return NotOverflowed(Extended::FromFields(a.IsNegative() && b.IsNegative(), 0, 0));
+  }
+  return Rounded(KeyOf(a) >= KeyOf(b) ? AddMagnitudes(a, b) : AddMagnitudes(b, a));
 }
 
-// Clearing flags and loading a different control word each cost tens of
-// nanoseconds, while reading both words costs a few: the scope reads first
-// and changes only what differs, which in the program (glibc's default
-// control word, flags clear) is nothing on entry and, on leaving, only the
-// flags its own operations raised.
-ExtendedArithmeticScope::ExtendedArithmeticScope() noexcept
-    : callerControlWord_(ReadControlWord()),
-      callerStatusFlags_(static_cast<std::uint16_t>(ReadStatusWord() & ExceptionFlags)) {
-  if (callerStatusFlags_ != 0) {
-    ClearExceptionFlags();
+Extended RoundToInteger(Extended x) noexcept {
+  if (!x.IsFinite()) {
+    return x;
   }
-  if (callerControlWord_ != MaskedNearestExtended) {
-    LoadControlWord(MaskedNearestExtended);
+  const DecodedExtended decoded = Decode(x);
+  if (decoded.lastBitExponent >= 0) {
+    return x;  // no bit below the units
   }
-}
-
-ExtendedArithmeticScope::~ExtendedArithmeticScope() {
-  // Flags go first: with the caller's control word back, a flag raised here
-  // under an unmasked exception would become a pending trap.
-  if ((ReadStatusWord() & ExceptionFlags) != 0) {
-    ClearExceptionFlags();
-  }
-  if (callerControlWord_ != MaskedNearestExtended) {
-    LoadControlWord(callerControlWord_);
-  }
-  if (callerStatusFlags_ != 0) {
-    RestoreExceptionFlags(callerStatusFlags_);
-  }
-}
-
-bool ExtendedArithmeticScope::OverflowOrInvalidRaised() const noexcept {
-  return (ReadStatusWord() & (InvalidFlag | OverflowFlag)) != 0;
+  const int dropped = -decoded.lastBitExponent;
+  // From 2^-129 down the value is below a half and rounds to zero; the
+  // rounding shift takes at most 128 bits.
+  const WideUnsigned integer =
+      dropped > 128 ? 0 : ShiftRightRoundingToEven(decoded.significand, dropped, false);
+  return RoundToExtended(x.IsNegative(), integer, 0, false);
 }

@@ -11,11 +11,11 @@
 #include "core/Extended.h"
 
 // 10^0 .. 10^31. 10^0 .. 10^27 are exact; the rest are the nearest value.
-extern const std::array<long double, 32> SmallPowersOfTen;
+extern const std::array<Extended, 32> SmallPowersOfTen;
 // 10^(32k) for k = 1 .. 15, at index k - 1; each the nearest value.
-extern const std::array<long double, 15> MiddlePowersOfTen;
+extern const std::array<Extended, 15> MiddlePowersOfTen;
 // 10^(512k) for k = 1 .. 9, at index k - 1; each the nearest value.
-extern const std::array<long double, 9> LargePowersOfTen;
+extern const std::array<Extended, 9> LargePowersOfTen;
 
 // x scaled by 10^n: multiplied by the powers for n > 0, divided for n < 0,
 // in three rounded steps: first by 10^(m mod 32), then by 10^(32 ((m div 32)
@@ -26,6 +26,4 @@ extern const std::array<long double, 9> LargePowersOfTen;
 // than 120 fraction digits) are first brought within them by steps of
 // 10^4608, so the result still goes to zero where it underflows and to
 // infinity where it overflows.
-// Call it inside an ExtendedArithmeticScope: it relies on round-to-nearest
-// at 64-bit precision with exceptions masked.
-long double ScaleByPowerOfTen(long double x, std::int64_t n) noexcept;
+Extended ScaleByPowerOfTen(Extended x, std::int64_t n) noexcept;

@@ -80,12 +80,13 @@ std::string Escaped(std::string_view bytes) {
   return escaped;
 }
 
-// The ten bytes of an extended value, most significant first, and its value.
-std::string Described(long double value) {
-  const ExtendedBits bits = ExtendedBits::Of(value);
-  std::array<char, 96> text{};
-  std::snprintf(text.data(), text.size(), "%04X %016llX (%.21Lg)", bits.signAndExponent,
-                static_cast<unsigned long long>(bits.significand), value);
+// The ten bytes of an extended value, most significant first.
+std::string Described(Extended value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%04X %016llX",
+                static_cast<unsigned>(value.IsNegative() ? 0x8000 : 0) |
+                    static_cast<unsigned>(value.BiasedExponent()),
+                static_cast<unsigned long long>(value.Significand()));
   return text.data();
 }
 
@@ -101,31 +102,24 @@ std::string Quoted(std::string_view text) { return "'" + Escaped(text) + "'"; }
 // ---------------------------------------------------------------------------
 // Extended values
 
-bool IntegerBitSet(const ExtendedBits& bits) { return (bits.significand >> 63) != 0; }
-
 // Finite and an encoding the x87 takes as an operand: no infinity, NaN,
 // pseudo-infinity, pseudo-NaN or unnormal (a non-zero exponent field without
-// the integer bit).
-bool IsFiniteExtended(long double value) {
-  const ExtendedBits bits = ExtendedBits::Of(value);
-  return bits.BiasedExponent() != 0x7FFF && (bits.BiasedExponent() == 0 || IntegerBitSet(bits));
+// the integer bit), read off the bits independently of the type's own test.
+bool IsFiniteExtended(Extended value) {
+  return value.BiasedExponent() != 0x7FFF &&
+         (value.BiasedExponent() == 0 || (value.Significand() >> 63) != 0);
 }
 
-bool SameBits(long double a, long double b) {
-  const ExtendedBits x = ExtendedBits::Of(a);
-  const ExtendedBits y = ExtendedBits::Of(b);
-  return x.significand == y.significand && x.signAndExponent == y.signAndExponent;
-}
+bool SameBits(Extended a, Extended b) { return a.StoredBytes() == b.StoredBytes(); }
 
 // The input's first ten bytes as an extended value, whatever they encode.
-std::optional<long double> ExtendedFromBytes(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t ExtendedBytes = 10;
-  if (size < ExtendedBytes) {
+std::optional<Extended> ExtendedFromBytes(const std::uint8_t* data, std::size_t size) {
+  std::array<unsigned char, 10> bytes{};
+  if (size < bytes.size()) {
     return std::nullopt;
   }
-  long double value = 0;
-  std::memcpy(&value, data, ExtendedBytes);
-  return value;
+  std::memcpy(bytes.data(), data, bytes.size());
+  return Extended::FromStoredBytes(bytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -369,8 +363,8 @@ void CheckConvertErrorMessage(const Outcome& outcome, std::string_view text,
 
 // ParseAmount's value for `text` in one caller's environment, or nothing when
 // it raised EConvertError with the message quoting `text`.
-std::optional<long double> ParseIn(const CallerEnvironment& caller, std::string_view text) {
-  long double value = 0;
+std::optional<Extended> ParseIn(const CallerEnvironment& caller, std::string_view text) {
+  Extended value;
   const Outcome outcome = RunIn(
       caller, "ParseAmount", [text] { return Quoted(text); }, [&] { value = ParseAmount(text); });
   if (outcome.kind == Outcome::Kind::ConvertError) {
@@ -388,10 +382,10 @@ std::optional<long double> ParseIn(const CallerEnvironment& caller, std::string_
 }
 
 // ParseAmount in every caller's environment: all must agree to the bit.
-std::optional<long double> Read(std::string_view text) {
-  const std::optional<long double> value = ParseIn(CallerEnvironments().front(), text);
+std::optional<Extended> Read(std::string_view text) {
+  const std::optional<Extended> value = ParseIn(CallerEnvironments().front(), text);
   for (const CallerEnvironment& caller : std::span(CallerEnvironments()).subspan(1)) {
-    const std::optional<long double> again = ParseIn(caller, text);
+    const std::optional<Extended> again = ParseIn(caller, text);
     if (again.has_value() != value.has_value() || (value && !SameBits(*value, *again))) {
       Violation("ParseAmount depends on the caller's floating-point environment",
                 "text " + Quoted(text) + ", caller " + caller.name);
@@ -400,7 +394,7 @@ std::optional<long double> Read(std::string_view text) {
   return value;
 }
 
-std::string FormatIn(const CallerEnvironment& caller, long double value) {
+std::string FormatIn(const CallerEnvironment& caller, Extended value) {
   std::string written;
   const Outcome outcome = RunIn(
       caller, "FormatAmount", [value] { return Described(value); },
@@ -414,7 +408,7 @@ std::string FormatIn(const CallerEnvironment& caller, long double value) {
 // FormatAmount in every caller's environment: all must agree, and the text
 // must be a written amount of at most 23 characters, or for what is no
 // amount one of the texts that say so.
-std::string Write(long double value) {
+std::string Write(Extended value) {
   const std::string written = FormatIn(CallerEnvironments().front(), value);
   for (const CallerEnvironment& caller : std::span(CallerEnvironments()).subspan(1)) {
     if (FormatIn(caller, value) != written) {
@@ -440,12 +434,12 @@ std::string Write(long double value) {
 
 // With a thousands separator that Transforme removes, writing, cleaning and
 // reading again must come back to the same text.
-void CheckRoundTrip(long double value) {
+void CheckRoundTrip(Extended value) {
   for (const Separators separators : RoundTripSeparators) {
     const SeparatorsGuard setting(separators.decimal, separators.thousands);
     const std::string written = Write(value);
     const std::string cleaned = Transforme(written);
-    const std::optional<long double> reread = Read(cleaned);
+    const std::optional<Extended> reread = Read(cleaned);
     if (!reread) {
       Violation("a written amount, cleaned, does not read back",
                 Described(value) + ": written " + Quoted(written));
@@ -465,7 +459,7 @@ void CheckRoundTrip(long double value) {
 struct ConversionUnderTest {
   const char* name;
   void (*convert)(ConversionRow& row, const PlainMessageSink& showPlainMessage);
-  long double limit;
+  Extended limit;
   bool mayOverflow;
 };
 
@@ -498,7 +492,7 @@ void CheckLeftAsCleaned(const ConversionUnderTest& conversion, const StandaloneR
 // and a result, and the entry is rewritten as a written amount.
 void CheckReturned(const ConversionUnderTest& conversion, const StandaloneRow& row,
                    const std::vector<std::string>& shown, std::string_view text,
-                   const std::optional<long double>& amount) {
+                   const std::optional<Extended>& amount) {
   const std::string state = "text " + Quoted(text) + ", " + RowState(row, shown);
   if (text.empty()) {
     if (!row.entry.empty() || row.caption != PreviousCaption || row.selected || !shown.empty()) {
@@ -529,7 +523,7 @@ void CheckReturned(const ConversionUnderTest& conversion, const StandaloneRow& r
 // reads from the cleaned text under the current separators.
 void CheckConversion(const ConversionUnderTest& conversion, const CallerEnvironment& caller,
                      std::string_view text, std::string_view cleaned,
-                     const std::optional<long double>& amount) {
+                     const std::optional<Extended>& amount) {
   StandaloneRow row{std::string(text), std::string(PreviousCaption)};
   std::vector<std::string> shown;
   const PlainMessageSink showPlainMessage = [&shown](const std::string& message) {
@@ -567,32 +561,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string cleaned = Transforme(text);
 
-  std::vector<long double> values;
+  std::vector<Extended> values;
   for (const Separators separators : ReadingSeparators) {
     const SeparatorsGuard setting(separators.decimal, separators.thousands);
-    if (const std::optional<long double> value = Read(text)) {
+    if (const std::optional<Extended> value = Read(text)) {
       values.push_back(*value);
     }
     if (cleaned != text) {
-      if (const std::optional<long double> value = Read(cleaned)) {
+      if (const std::optional<Extended> value = Read(cleaned)) {
         values.push_back(*value);
       }
     }
   }
-  if (const std::optional<long double> raw = ExtendedFromBytes(data, size)) {
+  if (const std::optional<Extended> raw = ExtendedFromBytes(data, size)) {
     Write(*raw);
     if (IsFiniteExtended(*raw)) {
       values.push_back(*raw);
     }
   }
-  for (const long double value : values) {
+  for (const Extended value : values) {
     Write(value);
     CheckRoundTrip(value);
   }
 
   for (const Separators separators : ConversionSeparators) {
     const SeparatorsGuard setting(separators.decimal, separators.thousands);
-    const std::optional<long double> amount = Read(cleaned);
+    const std::optional<Extended> amount = Read(cleaned);
     for (const ConversionUnderTest& conversion : Conversions) {
       for (const CallerEnvironment& caller : CallerEnvironments()) {
         CheckConversion(conversion, caller, text, cleaned, amount);

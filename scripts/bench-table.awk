@@ -15,13 +15,9 @@ END {
   printf "\n| %-32s | %7s | %-20s | %7s | %5s | %-12s |\n", "Routine", "ns/call", "C library",
          "ns/call", "ratio", "target"
   print "|----------------------------------|--------:|----------------------|--------:|------:|--------------|"
-  row("ParseAmountTyped/FlagsClear", "StrtoldTyped", "ratio <= 0.5")
-  row("FormatAmountTyped/FlagsClear", "SnprintfGroupedTyped", "ratio <= 0.5")
+  row("ParseAmountTyped", "StrtoldTyped", "ratio <= 0.5")
+  row("FormatAmountTyped", "SnprintfGroupedTyped", "ratio <= 0.5")
   row("ConversionTyped/EurosFrancs", "", "< 1000 ns")
   row("ConversionTyped/FrancsEuros", "", "< 1000 ns")
-  row("ParseAmountTyped/FlagsRaised", "StrtoldTyped", "")
-  row("FormatAmountTyped/FlagsRaised", "SnprintfGroupedTyped", "")
   row("ParseAmountInvalid", "StrtoldInvalid", "")
-  row("EmptyArithmeticScope/FlagsClear", "", "")
-  row("EmptyArithmeticScope/FlagsRaised", "", "")
 }

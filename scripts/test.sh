@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through
-# ctest: the core and its tests cross-built for Windows (run under Wine) and,
-# once switched on, for aarch64 (run under qemu), then the whole native build.
+# ctest: the core and its tests cross-built for Windows (run under Wine) and
+# for aarch64 (run under qemu), then the whole native build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-# The aarch64 run of the core tests. Off while the core still computes with
-# the x87 and refuses to build for any other processor; set to 1 once the
-# core computes with its own extended type.
-RUN_AARCH64_TESTS=0
 
 scripts/install-deps.sh
 # Hardened as the package is, so that the package the tests build from this
@@ -18,9 +13,7 @@ scripts/install-deps.sh
 cmake --build build --parallel "$(nproc)"
 
 scripts/cross-test.sh x86_64-w64-mingw32
-if ((RUN_AARCH64_TESTS)); then
-  scripts/cross-test.sh aarch64-linux-gnu
-fi
+scripts/cross-test.sh aarch64-linux-gnu
 
 # Last, so that its summary closes the output.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
+#include "core/Conversion.h"
 #include "core/Errors.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/core/TestValues.h"
 
 namespace {
+
+const Extended SmallestNormal = Extended::FromFields(false, 1, Extended::IntegerBit);
+// 10^300 rounded to nearest: a scaling would round it twice.
+const Extended TenToThe300 = FromStoredBytes("43E3BF21E44003ACDD2D");
 
 std::string ConvertErrorMessage(const std::string& text) {
   return "'" + text + "' n'est pas une valeur en virgule flottante correcte";
@@ -46,31 +49,31 @@ TEST(ParseAmountTest, ReadsWellFormedTexts) {
   const SeparatorsGuard separators('.', ',');
   const struct {
     const char* text;
-    long double amount;
+    const char* bytes;  // the nearest extended value, as stored
   } cases[] = {
-      {"100",         100.0L},
-      {"+5",          5.0L},
-      {" 5",          5.0L},
-      {"5 ",          5.0L},
-      {"  -12.5  ",   -12.5L},
-      {"1.",          1.0L},
-      {".5",          0.5L},
-      {"1e5",         100000.0L},
-      {"1E+05",       100000.0L},
-      {"1e",          1.0L},               // no exponent digit needed
-      {"1e+",         1.0L},
-      {"1e-",         1.0L},
-      {"00012",       12.0L},
-      {"655.957",     655.957L},
-      {"6.55957",     6.55957L},
-      {"0.1",         0.1L},               // nearest value, like the literal
-      {"1E-3",        0.001L},
-      {"152449.015",  152449.015L},
-      {"12345678901234567890", 12345678901234567890.0L},
+      {"100",         "4005C800000000000000"},
+      {"+5",          "4001A000000000000000"},
+      {" 5",          "4001A000000000000000"},
+      {"5 ",          "4001A000000000000000"},
+      {"  -12.5  ",   "C002C800000000000000"},
+      {"1.",          "3FFF8000000000000000"},
+      {".5",          "3FFE8000000000000000"},
+      {"1e5",         "400FC350000000000000"},
+      {"1E+05",       "400FC350000000000000"},
+      {"1e",          "3FFF8000000000000000"},  // no exponent digit needed
+      {"1e+",         "3FFF8000000000000000"},
+      {"1e-",         "3FFF8000000000000000"},
+      {"00012",       "4002C000000000000000"},
+      {"655.957",     "4008A3FD3F7CED916873"},
+      {"6.55957",     "4001D1E7FF583A53B8E5"},
+      {"0.1",         "3FFBCCCCCCCCCCCCCCCD"},  // nearest value, rounded up
+      {"1E-3",        "3FF583126E978D4FDF3B"},
+      {"152449.015",  "401094E040F5C28F5C29"},
+      {"12345678901234567890", "403EAB54A98CEB1F0AD2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(StoredBytes(ParseAmount(c.text)), StoredBytes(c.amount));
+    EXPECT_EQ(StoredBytes(ParseAmount(c.text)), c.bytes);
   }
 }
 
@@ -92,9 +95,9 @@ TEST(ParseAmountTest, ReadsZeroWithItsSign) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const long double amount = ParseAmount(c.text);
-    EXPECT_EQ(amount, 0.0L);
-    EXPECT_EQ(std::signbit(amount), c.negative);
+    const Extended amount = ParseAmount(c.text);
+    EXPECT_TRUE(amount.IsZero());
+    EXPECT_EQ(amount.IsNegative(), c.negative);
   }
 }
 
@@ -102,10 +105,10 @@ TEST(ParseAmountTest, ReadsTheEdgesOfTheExtendedRange) {
   const SeparatorsGuard separators('.', ',');
   EXPECT_EQ(FormatAmount(ParseAmount("1E0500")), "1E500");  // reading stops at 500
   EXPECT_EQ(FormatAmount(ParseAmount("1E4932")), "1E4932");
-  EXPECT_TRUE(std::isfinite(ParseAmount("1.18973149535723E4932")));
-  const long double denormal = ParseAmount("1E-4940");
-  EXPECT_GT(denormal, 0.0L);
-  EXPECT_LT(denormal, std::numeric_limits<long double>::min());
+  EXPECT_TRUE(ParseAmount("1.18973149535723E4932").IsFinite());
+  const Extended denormal = ParseAmount("1E-4940");
+  EXPECT_GT(denormal, Extended());
+  EXPECT_LT(denormal, SmallestNormal);
 }
 
 TEST(ParseAmountTest, RejectsMalformedText) {
@@ -158,8 +161,8 @@ TEST(ParseAmountTest, MessageQuotesTheWholeTextAsPassed) {
 
 TEST(ParseAmountTest, FollowsTheDecimalSeparator) {
   const SeparatorsGuard separators(',', ' ');
-  EXPECT_EQ(ParseAmount("1,5"), 1.5L);
-  EXPECT_EQ(ParseAmount(",5"), 0.5L);
+  EXPECT_EQ(StoredBytes(ParseAmount("1,5")), "3FFFC000000000000000");  // 1.5
+  EXPECT_EQ(StoredBytes(ParseAmount(",5")), "3FFE8000000000000000");   // 0.5
   EXPECT_THROW(ParseAmount("1.5"), EConvertError);
   EXPECT_THROW(ParseAmount("1 000,5"), EConvertError);  // grouping is never read
 }
@@ -168,8 +171,8 @@ TEST(ParseAmountTest, AccumulatesDigitsBeyondNineteenWithRounding) {
   const SeparatorsGuard separators('.', ',');
   // 2^64 + 1 needs 65 bits: the twentieth digit is added with rounding to
   // even, so the value is 2^64, while 2^64 + 3 rounds up to 2^64 + 4.
-  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551617")), StoredBytes(0x1p64L));
-  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551619")), StoredBytes(0x1p64L + 4));
+  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551617")), "403F8000000000000000");
+  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551619")), "403F8000000000000002");
   // A long fraction keeps every digit in D before the scale is applied.
   EXPECT_EQ(FormatAmount(ParseAmount("0." + std::string(40, '3'))), "0.33");
 }
@@ -177,11 +180,11 @@ TEST(ParseAmountTest, AccumulatesDigitsBeyondNineteenWithRounding) {
 TEST(ParseAmountTest, LongFractionsReachBeyondTheTables) {
   const SeparatorsGuard separators('.', ',');
   // Scales of 10^-5120 and beyond: far below the range, zero.
-  EXPECT_EQ(ParseAmount("0." + std::string(5200, '0') + "5"), 0.0L);
+  EXPECT_TRUE(ParseAmount("0." + std::string(5200, '0') + "5").IsZero());
   // 300 significant digits after 4900 zeros: a scale of 10^-5200 on a D of
   // about 10^300 gives about 10^-4901, a normal value.
-  const long double tiny = ParseAmount("0." + std::string(4900, '0') + std::string(300, '1'));
-  EXPECT_GT(tiny, std::numeric_limits<long double>::min());
+  const Extended tiny = ParseAmount("0." + std::string(4900, '0') + std::string(300, '1'));
+  EXPECT_GT(tiny, SmallestNormal);
   // A D beyond the range overflows even when the scale would bring it back.
   EXPECT_THROW(ParseAmount("0." + std::string(5000, '9')), EConvertError);
 }
@@ -192,20 +195,20 @@ TEST(ParseAmountTest, LongFractionsReachBeyondTheTables) {
 TEST(FormatAmountTest, WritesNumberFormWithGroupingAndTwoDecimals) {
   const SeparatorsGuard separators('.', ',');
   const struct {
-    long double amount;
+    Extended amount;
     const char* text;
   } cases[] = {
-      {100.0L,                     "100.00"},
-      {655.957L,                   "655.96"},
-      {500 * 6.55957L,             "3,279.79"},
-      {1000.0L,                    "1,000.00"},
-      {999999.98532355L,           "999,999.99"},
-      {12345678901234.567L,        "12,345,678,901,234.60"},  // 14 integer digits: 2nd decimal 0
-      {999999999999999.0L,         "999,999,999,999,999.00"},
-      {123456789012345.67L,        "123,456,789,012,346.00"},  // 15 digits at most
-      {-1234567.891L,              "-1,234,567.89"},
-      {0.5L,                       "0.50"},
-      {0.05L,                      "0.05"},
+      {Amount("100"),                   "100.00"},
+      {Amount("655.957"),               "655.96"},
+      {Amount("500") * FrancsPerEuro,   "3,279.79"},
+      {Amount("1000"),                  "1,000.00"},
+      {Amount("999999.98532355"),       "999,999.99"},
+      {Amount("12345678901234.567"),    "12,345,678,901,234.60"},  // 14 integer digits: 2nd decimal 0
+      {Amount("999999999999999"),       "999,999,999,999,999.00"},
+      {Amount("123456789012345.67"),    "123,456,789,012,346.00"},  // 15 digits at most
+      {Amount("-1234567.891"),          "-1,234,567.89"},
+      {Amount("0.5"),                   "0.50"},
+      {Amount("0.05"),                  "0.05"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -216,19 +219,19 @@ TEST(FormatAmountTest, WritesNumberFormWithGroupingAndTwoDecimals) {
 TEST(FormatAmountTest, RoundsHalfAwayFromZeroOnIntermediateDigits) {
   const SeparatorsGuard separators('.', ',');
   const struct {
-    long double amount;
+    Extended amount;
     const char* text;
   } cases[] = {
-      {1.005L,   "1.01"},   // stored just below 1.005; 18 digits say ...500
-      {0.125L,   "0.13"},
-      {-0.125L,  "-0.13"},
-      {0.005L,   "0.01"},   // no kept digit yet: the carry makes one
-      {-0.005L,  "-0.01"},
-      {0.0049L,  "0.00"},
-      {-0.004L,  "0.00"},   // rounds to nothing: no sign
-      {9.995L,   "10.00"},
-      {99.995L,  "100.00"},
-      {0.995L,   "1.00"},
+      {Amount("1.005"),                 "1.01"},   // stored just below 1.005; 18 digits say ...500
+      {Amount("0.125"),                 "0.13"},
+      {Amount("-0.125"),                "-0.13"},
+      {Amount("0.005"),                 "0.01"},   // no kept digit yet: the carry makes one
+      {Amount("-0.005"),                "-0.01"},
+      {Amount("0.0049"),                "0.00"},
+      {Amount("-0.004"),                "0.00"},   // rounds to nothing: no sign
+      {Amount("9.995"),                 "10.00"},
+      {Amount("99.995"),                "100.00"},
+      {Amount("0.995"),                 "1.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -238,16 +241,16 @@ TEST(FormatAmountTest, RoundsHalfAwayFromZeroOnIntermediateDigits) {
 
 TEST(FormatAmountTest, WritesExponentFormFromTenToTheFifteen) {
   const SeparatorsGuard separators('.', ',');
-  const long double largest = std::numeric_limits<long double>::max();
+  const Extended largest = Extended::Largest();
   const struct {
-    long double amount;
+    Extended amount;
     const char* text;
   } cases[] = {
-      {1e15L,                     "1E15"},
-      {999999999999999.5L,        "1E15"},  // the carry crosses into 16 digits
-      {1e20L / 6.55957L,          "1.5244901723741E19"},
-      {-1e300L * 6.55957L,        "-6.55957E300"},
-      {1234567890123456789.0L,    "1.23456789012346E18"},
+      {Amount("1e15"),                  "1E15"},
+      {Amount("999999999999999.5"),     "1E15"},  // the carry crosses into 16 digits
+      {Amount("1E20") / FrancsPerEuro,  "1.5244901723741E19"},
+      {-TenToThe300 * FrancsPerEuro,    "-6.55957E300"},
+      {Amount("1234567890123456789"),   "1.23456789012346E18"},
       {largest,                   "1.18973149535723E4932"},
       {-largest,                  "-1.18973149535723E4932"},
   };
@@ -260,9 +263,10 @@ TEST(FormatAmountTest, WritesExponentFormFromTenToTheFifteen) {
 
 TEST(FormatAmountTest, WritesZeroAndDenormalsWithoutSign) {
   const SeparatorsGuard separators('.', ',');
-  for (const long double amount : {0.0L, -0.0L, std::numeric_limits<long double>::denorm_min(),
-                                   -std::numeric_limits<long double>::denorm_min(),
-                                   std::numeric_limits<long double>::min()}) {
+  const Extended smallestDenormal = Extended::FromFields(false, 0, 1);
+  const Extended pseudoDenormal = Extended::FromFields(false, 0, Extended::IntegerBit);
+  for (const Extended amount : {Extended(), -Extended(), smallestDenormal, -smallestDenormal,
+                                pseudoDenormal, SmallestNormal}) {
     SCOPED_TRACE(StoredBytes(amount));
     EXPECT_EQ(FormatAmount(amount), "0.00");
   }
@@ -289,16 +293,16 @@ TEST(FormatAmountTest, UsesTheCurrentSeparators) {
   const struct {
     char decimal;
     char thousands;
-    long double amount;
+    Extended amount;
     const char* text;
   } cases[] = {
-      {'.', ' ',    1000.0L,    "1 000.00"},
-      {'.', '\xA0', 1000.0L,    "1\xA0" "000.00"},
-      {'.', '.',    1000.0L,    "1.000.00"},
-      {',', ' ',    1234567.5L, "1 234 567,50"},
-      {',', '.',    1.5L,       "1,50"},
-      {',', ' ',    0.0L,       "0,00"},
-      {',', ' ',    1.5e20L,    "1,5E20"},
+      {'.', ' ',    Amount("1000"),    "1 000.00"},
+      {'.', '\xA0', Amount("1000"),    "1\xA0" "000.00"},
+      {'.', '.',    Amount("1000"),    "1.000.00"},
+      {',', ' ',    Amount("1234567.5"), "1 234 567,50"},
+      {',', '.',    Amount("1.5"),       "1,50"},
+      {',', ' ',    Amount("0"),       "0,00"},
+      {',', ' ',    Amount("1.5e20"),    "1,5E20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -310,19 +314,19 @@ TEST(FormatAmountTest, UsesTheCurrentSeparators) {
 TEST(FormatAmountTest, GroupedTextReadsBackOnlyAfterCleaningSpaces) {
   {
     const SeparatorsGuard separators('.', ',');
-    EXPECT_THROW(ParseAmount(Transforme(FormatAmount(1000))), EConvertError);
+    EXPECT_THROW(ParseAmount(Transforme(FormatAmount(Amount("1000")))), EConvertError);
   }
   for (const char thousands : {' ', '\xA0'}) {
     const SeparatorsGuard separators('.', thousands);
-    EXPECT_EQ(ParseAmount(Transforme(FormatAmount(1234567.25L))), 1234567.25L);
+    EXPECT_EQ(ParseAmount(Transforme(FormatAmount(Amount("1234567.25")))), Amount("1234567.25"));
   }
 }
 
 TEST(FormatAmountTest, NeverWritesMoreThanTwentyThreeCharacters) {
   const SeparatorsGuard separators('.', ',');
-  EXPECT_EQ(FormatAmount(-999999999999999.0L), "-999,999,999,999,999.00");
-  EXPECT_EQ(FormatAmount(-999999999999999.0L).size(), 23U);
-  for (long double amount = 1e-5L; amount < 1e4930L; amount *= -7.3L) {
+  EXPECT_EQ(FormatAmount(Amount("-999999999999999")), "-999,999,999,999,999.00");
+  EXPECT_EQ(FormatAmount(Amount("-999999999999999")).size(), 23U);
+  for (Extended amount = Amount("1E-5"); amount < Amount("1E4930"); amount = amount * Amount("-7.3")) {
     SCOPED_TRACE(StoredBytes(amount));
     EXPECT_LE(FormatAmount(amount).size(), 23U);
   }

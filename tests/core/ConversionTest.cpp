@@ -9,6 +9,7 @@
 #include "core/Errors.h"
 #include "tests/core/FakeRow.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/core/TestValues.h"
 
 namespace {
 
@@ -218,8 +219,8 @@ TEST_F(ConversionTest, TheLargestConvertedAmountsStayBelowAMillion) {
   EXPECT_EQ(ParseAmount("152449.015"), EurosInputLimit);
   EXPECT_EQ(ParseAmount("6559569.934404"), FrancsInputLimit);
   EXPECT_EQ(ParseAmount("6.55957"), FrancsPerEuro);
-  EXPECT_LT(EurosInputLimit * FrancsPerEuro, 999999.99L);
-  EXPECT_LT(FrancsInputLimit / FrancsPerEuro, 999999.99L);
+  EXPECT_LT(EurosInputLimit * FrancsPerEuro, Amount("999999.99"));
+  EXPECT_LT(FrancsInputLimit / FrancsPerEuro, Amount("999999.99"));
 }
 
 }  // namespace

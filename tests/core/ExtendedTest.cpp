@@ -2,15 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <functional>
-#include <string>
-
-#include "core/AmountText.h"
 #include "core/Conversion.h"
-#include "core/Errors.h"
-#include "tests/core/FakeRow.h"
-#include "tests/SeparatorsGuard.h"
 #include "tests/core/TestValues.h"
 
 namespace {
@@ -20,131 +12,140 @@ TEST(ConstantsTest, HoldTheirStoredBytes) {
   EXPECT_EQ(StoredBytes(FrancsPerEuro),    "4001D1E7FF583A53B8E5");
   EXPECT_EQ(StoredBytes(EurosInputLimit),  "401094E040F5C28F5C29");
   EXPECT_EQ(StoredBytes(FrancsInputLimit), "4015C82EA3DE6A337A81");
+#if VALCORIN_LONG_DOUBLE_IS_EXTENDED
   // Each is the nearest extended value of its decimal, as the compiler reads it.
-  EXPECT_EQ(FrancsPerEuro, 6.55957L);
-  EXPECT_EQ(EurosInputLimit, 152449.015L);
-  EXPECT_EQ(FrancsInputLimit, 6559569.934404L);
+  EXPECT_EQ(FrancsPerEuro, Extended::FromLongDouble(6.55957L));
+  EXPECT_EQ(EurosInputLimit, Extended::FromLongDouble(152449.015L));
+  EXPECT_EQ(FrancsInputLimit, Extended::FromLongDouble(6559569.934404L));
+  EXPECT_EQ(FrancsPerEuro.ToLongDouble(), 6.55957L);
+#endif
 }
 
-// The parts of the floating-point environment a caller can observe: the x87
-// control word and exception flags, and SSE's MXCSR. The x87 condition codes
-// change with every comparison and are no state a caller keeps.
-struct ObservableEnvironment {
-  unsigned controlWord;
-  unsigned exceptionFlags;
-  unsigned mxcsr;
-  bool operator==(const ObservableEnvironment&) const = default;
-};
-
-ObservableEnvironment CurrentEnvironment() {
-  std::fenv_t environment;
-  fegetenv(&environment);
-  return {environment.__control_word, environment.__status_word & 0xBFU, environment.__mxcsr};
+TEST(ExtendedTest, KeepsTheStoredBytesOfEveryEncoding) {
+  for (const char* bytes : {"3FFF8000000000000000", "BFFF8000000000000000", "00000000000000000001",
+                            "7FFF4000000000000001", "40004000000000000000", "80000000000000000000"}) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(StoredBytes(FromStoredBytes(bytes)), bytes);
+  }
+  const std::array<unsigned char, 10> one = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F};
+  EXPECT_EQ(Extended::FromStoredBytes(one).StoredBytes(), one);
 }
 
-// Restores the whole environment after a test that changed it on purpose.
-class EnvironmentGuard {
- public:
-  EnvironmentGuard() { fegetenv(&saved_); }
-  ~EnvironmentGuard() { fesetenv(&saved_); }
-  EnvironmentGuard(const EnvironmentGuard&) = delete;
-  EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+TEST(ExtendedTest, ConvertsEverySixtyFourBitIntegerExactly) {
+  const struct {
+    std::int64_t integer;
+    const char* bytes;
+  } cases[] = {
+      {0,                    "00000000000000000000"},  // a positive zero
+      {1,                    "3FFF8000000000000000"},
+      {-3,                   "C000C000000000000000"},
+      {INT64_MAX,            "403DFFFFFFFFFFFFFFFE"},
+      {INT64_MIN,            "C03E8000000000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.integer);
+    EXPECT_EQ(StoredBytes(Extended::FromInteger(c.integer)), c.bytes);
+  }
+  EXPECT_EQ(StoredBytes(Extended::FromUnsigned(UINT64_MAX)), "403EFFFFFFFFFFFFFFFF");
+}
 
- private:
-  std::fenv_t saved_;
-};
-
-void RunIgnoringErrors(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception&) {
+TEST(ExtendedTest, ClassifiesEncodings) {
+  const struct {
+    const char* bytes;
+    bool finite, infinity, nan;
+  } cases[] = {
+      {"00000000000000000000", true,  false, false},  // zero
+      {"00000000000000000001", true,  false, false},  // smallest denormal
+      {"00008000000000000000", true,  false, false},  // pseudo-denormal
+      {"7FFEFFFFFFFFFFFFFFFF", true,  false, false},  // the largest finite value
+      {"FFFF8000000000000000", false, true,  false},  // -infinity
+      {"7FFF0000000000000000", false, false, true},   // pseudo-infinity
+      {"7FFFC000000000000000", false, false, true},   // quiet NaN
+      {"40004000000000000000", false, false, true},   // unnormal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    const Extended x = FromStoredBytes(c.bytes);
+    EXPECT_EQ(x.IsFinite(), c.finite);
+    EXPECT_EQ(x.IsInfinity(), c.infinity);
+    EXPECT_EQ(x.IsNaN(), c.nan);
   }
 }
 
-const struct {
-  const char* name;
-  std::function<void()> action;
-} AmountOperations[] = {
-    {"parse that succeeds",    [] { ParseAmount("655.957"); }},
-    {"parse that raises",      [] { ParseAmount("abc"); }},
-    {"parse that overflows",   [] { ParseAmount("2E4932"); }},
-    {"parse that underflows",  [] { ParseAmount("1E-4940"); }},
-    {"format",                 [] { FormatAmount(1.0L / 3); }},
-    {"format of a denormal",   [] { FormatAmount(ParseAmount("1E-4940")); }},
-    {"conversion",             [] { FakeRow row("100"); ConversionEurosFrancs(row, row.Sink()); }},
-    {"conversion that overflows", [] { FakeRow row("-1.82E4931"); ConversionEurosFrancs(row, row.Sink()); }},
-    {"division to a denormal", [] { FakeRow row("1E-4940"); ConversionFrancsEuros(row, row.Sink()); }},
-};
+TEST(ExtendedTest, ComparesByValue) {
+  const Extended smallestNormal = FromStoredBytes("00018000000000000000");
+  const Extended pseudoDenormal = FromStoredBytes("00008000000000000000");
+  const Extended largestDenormal = FromStoredBytes("00007FFFFFFFFFFFFFFF");
+  const Extended nan = Extended::DefaultNaN();
+  EXPECT_EQ(Extended(), -Extended());
+  EXPECT_EQ(pseudoDenormal, smallestNormal);
+  EXPECT_LT(largestDenormal, smallestNormal);
+  EXPECT_LT(-smallestNormal, -largestDenormal);
+  EXPECT_LT(-Extended::Largest(), Extended());
+  EXPECT_LT(Extended::Largest(), Extended::Infinity());
+  EXPECT_LT(-Extended::Infinity(), -Extended::Largest());
+  EXPECT_FALSE(nan == nan);
+  EXPECT_FALSE(nan < Extended() || nan > Extended() || nan <= nan);
+}
 
-TEST(ExtendedArithmeticScopeTest, LeavesACleanEnvironmentAsItWas) {
-  const SeparatorsGuard separators('.', ',');
-  std::feclearexcept(FE_ALL_EXCEPT);
-  for (const auto& operation : AmountOperations) {
-    SCOPED_TRACE(operation.name);
-    const ObservableEnvironment before = CurrentEnvironment();
-    RunIgnoringErrors(operation.action);
-    EXPECT_EQ(CurrentEnvironment(), before);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+// Results known exactly: ties, the edges of the range, and the special cases.
+TEST(ExtendedTest, RoundsEachOperationOnceToNearestEven) {
+  const Extended one = Extended::FromInteger(1);
+  const Extended three = Extended::FromInteger(3);
+  const Extended twoTo64 = FromStoredBytes("403F8000000000000000");
+  const Extended smallestDenormal = FromStoredBytes("00000000000000000001");
+  const Extended half = FromStoredBytes("3FFE8000000000000000");
+  const Extended largest = Extended::Largest();
+  const Extended infinity = Extended::Infinity();
+  const struct {
+    const char* name;
+    ExtendedResult result;
+    const char* bytes;
+    bool overflowed;
+  } cases[] = {
+      {"2^64 + 1: a tie, to even",         Add(twoTo64, one),                                  "403F8000000000000000", false},
+      {"2^64 + 3: a tie, to even (up)",    Add(twoTo64, three),                                "403F8000000000000002", false},
+      {"1 - 1 is +0",                      Add(one, -one),                                     "00000000000000000000", false},
+      {"-0 + -0 is -0",                    Add(-Extended(), -Extended()),                      "80000000000000000000", false},
+      {"1 / 3",                            Divide(one, three),                                 "3FFDAAAAAAAAAAAAAAAB", false},
+      {"2 / 3",                            Divide(Extended::FromInteger(2), three),            "3FFEAAAAAAAAAAAAAAAB", false},
+      {"smallest denormal * 0.5: tie to 0", Multiply(smallestDenormal, half),                  "00000000000000000000", false},
+      {"smallest denormal * 1.5: tie to 2", Multiply(smallestDenormal, FromStoredBytes("3FFFC000000000000000")), "00000000000000000002", false},
+      {"smallest normal / 2: a denormal",  Divide(FromStoredBytes("00018000000000000000"), Extended::FromInteger(2)), "00004000000000000000", false},
+      {"largest * 2 overflows",            Multiply(largest, Extended::FromInteger(2)),        "7FFF8000000000000000", true},
+      {"-largest - largest overflows",     Add(-largest, -largest),                            "FFFF8000000000000000", true},
+      {"largest * 1 stays",                 Multiply(largest, one),                            "7FFEFFFFFFFFFFFFFFFF", false},
+      {"infinity * 2 is no overflow",      Multiply(infinity, Extended::FromInteger(2)),       "7FFF8000000000000000", false},
+      {"1 / 0 is no overflow",             Divide(one, Extended()),                            "7FFF8000000000000000", false},
+      {"0 * infinity is invalid",          Multiply(Extended(), infinity),                     "FFFFC000000000000000", false},
+      {"infinity - infinity is invalid",   Add(infinity, -infinity),                           "FFFFC000000000000000", false},
+      {"0 / 0 is invalid",                 Divide(Extended(), Extended()),                     "FFFFC000000000000000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StoredBytes(c.result.value), c.bytes);
+    EXPECT_EQ(c.result.overflowed, c.overflowed);
   }
 }
 
-TEST(ExtendedArithmeticScopeTest, KeepsTheCallersFlagsAndMode) {
-  const SeparatorsGuard separators('.', ',');
-  const EnvironmentGuard restore;
-  std::fesetround(FE_UPWARD);
-  std::feraiseexcept(FE_INEXACT | FE_DIVBYZERO);
-  for (const auto& operation : AmountOperations) {
-    SCOPED_TRACE(operation.name);
-    const ObservableEnvironment before = CurrentEnvironment();
-    RunIgnoringErrors(operation.action);
-    EXPECT_EQ(CurrentEnvironment(), before);
+TEST(ExtendedTest, RoundsToIntegersHalfToEven) {
+  const struct {
+    const char* amount;
+    const char* bytes;
+  } cases[] = {
+      {"2.5",    "40008000000000000000"},  // 2
+      {"3.5",    "40018000000000000000"},  // 4
+      {"2.5000000000000000002", "4000C000000000000000"},  // one unit above 2.5: 3
+      {"-0.5",   "80000000000000000000"},  // -0
+      {"0.49",   "00000000000000000000"},
+      {"1E-4940", "00000000000000000000"},
+      {"123456789012345678", "4037DB4DA5D31879A700"},  // already whole
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    EXPECT_EQ(StoredBytes(RoundToInteger(Amount(c.amount))), c.bytes);
   }
-}
-
-TEST(ExtendedArithmeticScopeTest, RoundsToNearestWhateverTheCallersMode) {
-  const SeparatorsGuard separators('.', ',');
-  const EnvironmentGuard restore;
-  for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
-    SCOPED_TRACE(mode);
-    std::fesetround(mode);
-    EXPECT_EQ(StoredBytes(ParseAmount("0.1")), "3FFBCCCCCCCCCCCCCCCD");
-    EXPECT_EQ(FormatAmount(ParseAmount("1.005")), "1.01");
-    FakeRow row("100");
-    ConversionEurosFrancs(row, row.Sink());
-    EXPECT_EQ(row.Caption(), "655.96");
-  }
-}
-
-TEST(ExtendedArithmeticScopeTest, ReportsOverflowAndInvalidOfItsOwnOperations) {
-  volatile long double large = 1e4000L;
-  volatile long double zero = 0;
-  {
-    const ExtendedArithmeticScope scope;
-    long double product = large * large;
-    FinishComputing(product);
-    EXPECT_TRUE(scope.OverflowOrInvalidRaised());
-  }
-  {
-    const ExtendedArithmeticScope scope;
-    long double nan = zero / zero;
-    FinishComputing(nan);
-    EXPECT_TRUE(scope.OverflowOrInvalidRaised());
-  }
-  {
-    const ExtendedArithmeticScope scope;
-    long double fine = large / 3;
-    FinishComputing(fine);
-    EXPECT_FALSE(scope.OverflowOrInvalidRaised());
-  }
-  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-}
-
-TEST(ExtendedBitsTest, SplitsSignExponentAndSignificand) {
-  const ExtendedBits one = ExtendedBits::Of(-1.0L);
-  EXPECT_TRUE(one.IsNegative());
-  EXPECT_EQ(one.BiasedExponent(), ExtendedBits::ExponentBias);
-  EXPECT_EQ(one.significand, 0x8000000000000000ULL);
-  EXPECT_EQ(ExtendedBits::Of(0x1p-16400L).BiasedExponent(), 0);  // denormal
+  EXPECT_TRUE(RoundToInteger(Extended::Infinity()).IsInfinity());
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "tests/core/TestValues.h"
@@ -37,7 +35,7 @@ bool BitAt(const std::vector<std::uint32_t>& limbs, std::int64_t bit) {
 
 // The extended value nearest 10^k, ties to even, built from the exact integer
 // bit by bit: a computation that shares nothing with the tables.
-long double NearestExtended(int k) {
+Extended NearestExtended(int k) {
   const std::vector<std::uint32_t> limbs = ExactPowerOfTen(k);
   std::int64_t top = static_cast<std::int64_t>(limbs.size()) * 32 - 1;
   while (!BitAt(limbs, top)) {
@@ -59,12 +57,7 @@ long double NearestExtended(int k) {
       ++exponent;
     }
   }
-  const auto signAndExponent = static_cast<std::uint16_t>(exponent + ExtendedBits::ExponentBias);
-  long double value = 0;
-  unsigned char* bytes = reinterpret_cast<unsigned char*>(&value);
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-  return value;
+  return Extended::FromFields(false, static_cast<int>(exponent) + Extended::ExponentBias, significand);
 }
 
 TEST(PowersOfTenTest, EveryEntryIsTheNearestExtendedValue) {
@@ -85,22 +78,24 @@ TEST(PowersOfTenTest, EveryEntryIsTheNearestExtendedValue) {
 }
 
 TEST(PowersOfTenTest, ScalesInThreeRoundedSteps) {
-  const ExtendedArithmeticScope scope;
+  const Extended one = Extended::FromInteger(1);
+  const Extended x = Extended::FromInteger(123);
   // 10^4932 = 10^4 * 10^(32*10) * 10^(512*9), each step rounded.
-  const long double expected = (1.0L * SmallPowersOfTen[4]) * MiddlePowersOfTen[9] * LargePowersOfTen[8];
-  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(1, 4932)), StoredBytes(expected));
-  const long double divided = ((123.0L / SmallPowersOfTen[5]) / MiddlePowersOfTen[0]) / LargePowersOfTen[0];
-  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(123, -(5 + 32 + 512))), StoredBytes(divided));
-  EXPECT_EQ(ScaleByPowerOfTen(123, 0), 123.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(1, 27), 1e27L);  // exact within the small table
+  const Extended expected = one * SmallPowersOfTen[4] * MiddlePowersOfTen[9] * LargePowersOfTen[8];
+  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(one, 4932)), StoredBytes(expected));
+  const Extended divided = x / SmallPowersOfTen[5] / MiddlePowersOfTen[0] / LargePowersOfTen[0];
+  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(x, -(5 + 32 + 512))), StoredBytes(divided));
+  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(x, 0)), StoredBytes(x));
+  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(one, 27)), StoredBytes(NearestExtended(27)));  // exact
 }
 
 TEST(PowersOfTenTest, ScalesBeyondTheTablesToZeroOrInfinity) {
-  const ExtendedArithmeticScope scope;
-  EXPECT_EQ(ScaleByPowerOfTen(5, -6000), 0.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(5, -1'000'000'000'000), 0.0L);
-  EXPECT_GT(ScaleByPowerOfTen(1e300L, -5200), 0.0L);  // about 10^-4900: still normal
-  EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(5, 6000)));
+  const Extended five = Extended::FromInteger(5);
+  EXPECT_TRUE(ScaleByPowerOfTen(five, -6000).IsZero());
+  EXPECT_TRUE(ScaleByPowerOfTen(five, -1'000'000'000'000).IsZero());
+  // About 10^-4900: still normal.
+  EXPECT_GT(ScaleByPowerOfTen(NearestExtended(300), -5200).BiasedExponent(), 0);
+  EXPECT_TRUE(ScaleByPowerOfTen(five, 6000).IsInfinity());
 }
 
 }  // namespace
