@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +29,6 @@
 #include "core/Errors.h"
 #include "core/Extended.h"
 #include "tests/StandaloneRow.h"
-
-#if !VALCORIN_LONG_DOUBLE_IS_EXTENDED
-#error "The benchmarks set the core beside the C library's long double routines, which need long double to be the 80-bit extended type"
-#endif
 
 namespace {
 
@@ -66,11 +63,21 @@ const std::vector<Extended>& WrittenAmounts() {
   return amounts;
 }
 
-// The same amounts as the C library takes them.
+// An amount as the C library's long double holds it: the same bits where
+// long double is the extended type, the same value where it is wider (the
+// 128-bit quad of aarch64 holds every normal extended value exactly). The
+// mix has no denormals, infinities or NaNs.
+long double AsLongDouble(Extended amount) {
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(amount.Significand()),
+                 amount.BiasedExponent() - Extended::ExponentBias - 63);
+  return amount.IsNegative() ? -magnitude : magnitude;
+}
+
 std::vector<long double> AsLongDoubles(const std::vector<Extended>& amounts) {
   std::vector<long double> converted;
   for (const Extended amount : amounts) {
-    converted.push_back(amount.ToLongDouble());
+    converted.push_back(AsLongDouble(amount));
   }
   return converted;
 }
@@ -188,15 +195,18 @@ BENCHMARK_CAPTURE(ConversionTyped, FrancsEuros, ConversionFrancsEuros);
 
 bool SidesAgree() {
   bool agree = true;
+  // A wider long double reads the texts more precisely: the values agree
+  // only where it is the extended type.
   for (const std::string& text : TypedTexts) {
-    if (ParseAmount(text) != Extended::FromLongDouble(std::strtold(text.c_str(), nullptr))) {
+    if (VALCORIN_LONG_DOUBLE_IS_EXTENDED &&
+        AsLongDouble(ParseAmount(text)) != std::strtold(text.c_str(), nullptr)) {
       std::fprintf(stderr, "ParseAmount and strtold read '%s' differently\n", text.c_str());
       agree = false;
     }
   }
   for (const Extended amount : WrittenAmounts()) {
     char text[64];
-    WriteGrouped(text, sizeof text, amount.ToLongDouble());
+    WriteGrouped(text, sizeof text, AsLongDouble(amount));
     if (FormatAmount(amount) != text) {
       std::fprintf(stderr, "FormatAmount writes '%s' where snprintf writes '%s'\n",
                    FormatAmount(amount).c_str(), text);

@@ -285,7 +285,9 @@ KeptDigits CutToTwoDecimals(const IntermediateDigits& intermediate, bool negativ
   kept.digits.assign(intermediate.digits.begin(), intermediate.digits.begin() + count);
   if (intermediate.digits[static_cast<std::size_t>(count)] >= '5') {
     if (!IncrementDigits(kept.digits) || count == 0) {
-      kept.digits = "1";
+      // assign(1, '1') rather than = "1": g++ 12 at -O3 misreads the
+      // latter's copy as overlapping and warns (-Wrestrict).
+      kept.digits.assign(1, '1');
       ++kept.exponent;
     }
   }
