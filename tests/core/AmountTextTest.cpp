@@ -167,26 +167,37 @@ TEST(ParseAmountTest, FollowsTheDecimalSeparator) {
   EXPECT_THROW(ParseAmount("1 000,5"), EConvertError);  // grouping is never read
 }
 
-TEST(ParseAmountTest, AccumulatesDigitsBeyondNineteenWithRounding) {
+// Texts longer than the 19 digits a 64-bit significand holds: every digit
+// goes into D with rounding, and the scale may lie beyond the tables.
+// Expected bytes from the exact model in scripts/amount_reference.py.
+TEST(ParseAmountTest, ReadsLongTextsDigitByDigit) {
   const SeparatorsGuard separators('.', ',');
-  // 2^64 + 1 needs 65 bits: the twentieth digit is added with rounding to
-  // even, so the value is 2^64, while 2^64 + 3 rounds up to 2^64 + 4.
-  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551617")), "403F8000000000000000");
-  EXPECT_EQ(StoredBytes(ParseAmount("18446744073709551619")), "403F8000000000000002");
-  // A long fraction keeps every digit in D before the scale is applied.
-  EXPECT_EQ(FormatAmount(ParseAmount("0." + std::string(40, '3'))), "0.33");
-}
-
-TEST(ParseAmountTest, LongFractionsReachBeyondTheTables) {
-  const SeparatorsGuard separators('.', ',');
-  // Scales of 10^-5120 and beyond: far below the range, zero.
-  EXPECT_TRUE(ParseAmount("0." + std::string(5200, '0') + "5").IsZero());
-  // 300 significant digits after 4900 zeros: a scale of 10^-5200 on a D of
-  // about 10^300 gives about 10^-4901, a normal value.
-  const Extended tiny = ParseAmount("0." + std::string(4900, '0') + std::string(300, '1'));
-  EXPECT_GT(tiny, SmallestNormal);
-  // A D beyond the range overflows even when the scale would bring it back.
-  EXPECT_THROW(ParseAmount("0." + std::string(5000, '9')), EConvertError);
+  const struct {
+    const char* why;
+    std::string text;
+    const char* stored;  // nullptr: EConvertError
+  } cases[] = {
+      // 2^64 + 1 needs 65 bits: the twentieth digit is added with rounding to
+      // even, so the value is 2^64, while 2^64 + 3 rounds up to 2^64 + 4.
+      {"2^64 + 1 rounds to even", "18446744073709551617", "403F8000000000000000"},
+      {"2^64 + 3 rounds up", "18446744073709551619", "403F8000000000000002"},
+      {"a long fraction keeps every digit in D", "0." + std::string(40, '3'),
+       "3FFDAAAAAAAAAAAAAAAA"},
+      {"a scale of 10^-5201: far below the range, zero",
+       "0." + std::string(5200, '0') + "5", "00000000000000000000"},
+      {"10^300 in D scaled by 10^-5200: about 10^-4901, normal",
+       "0." + std::string(4900, '0') + std::string(300, '1'), "0066A6D9AA143469085D"},
+      {"a D beyond the range overflows though the scale would bring it back",
+       "0." + std::string(5000, '9'), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    if (c.stored == nullptr) {
+      EXPECT_THROW(ParseAmount(c.text), EConvertError);
+    } else {
+      EXPECT_EQ(StoredBytes(ParseAmount(c.text)), c.stored);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

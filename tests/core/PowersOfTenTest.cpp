@@ -77,16 +77,35 @@ TEST(PowersOfTenTest, EveryEntryIsTheNearestExtendedValue) {
   }
 }
 
+// Scaling by 10^n takes up to three table steps, 10^(n mod 32), then
+// 10^(32 * ((n div 32) mod 16)), then 10^(512 * (n div 512)), each rounded.
+// Every row is a case where that differs from the value nearest x * 10^n in
+// the last bit, so a single rounding, another order of the steps or another
+// split of n fails it. Expected bytes come from the exact rational model in
+// scripts/amount_reference.py (its scale()), not from these tables.
 TEST(PowersOfTenTest, ScalesInThreeRoundedSteps) {
-  const Extended one = Extended::FromInteger(1);
+  const struct {
+    int x;
+    int n;
+    const char* scaled;  // three rounded steps
+  } cases[] = {
+      // x  n      scaled                    nearest x * 10^n    steps
+      {1, 300,   "43E3BF21E44003ACDD2C"},  // ...DD2D            12, 288
+      {1, -300,  "3C1AAB70FE17C79AC6CB"},  // ...C6CA            12, 288
+      {1, -549,  "38DF996F25203610ED80"},  // ...ED81            5, 32, 512
+      {1, 1037,  "4D73E5095F217453662A"},  // ...662B            13, 1024
+      {5, -1095, "31CBE083AFF4D21477F0"},  // ...77EE            7, 64, 1024
+      {1, 4900,  "7F94AE9204275937A4C0"},  // ...A4C1            4, 288, 4608
+      {1, -4900, "0069BBB4DF56BAF62974"},  // ...2972            4, 288, 4608
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "E" << c.n);
+    EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(Extended::FromInteger(c.x), c.n)), c.scaled);
+  }
   const Extended x = Extended::FromInteger(123);
-  // 10^4932 = 10^4 * 10^(32*10) * 10^(512*9), each step rounded.
-  const Extended expected = one * SmallPowersOfTen[4] * MiddlePowersOfTen[9] * LargePowersOfTen[8];
-  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(one, 4932)), StoredBytes(expected));
-  const Extended divided = x / SmallPowersOfTen[5] / MiddlePowersOfTen[0] / LargePowersOfTen[0];
-  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(x, -(5 + 32 + 512))), StoredBytes(divided));
   EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(x, 0)), StoredBytes(x));
-  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(one, 27)), StoredBytes(NearestExtended(27)));  // exact
+  EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(Extended::FromInteger(1), 27)),
+            StoredBytes(NearestExtended(27)));  // exact
 }
 
 TEST(PowersOfTenTest, ScalesBeyondTheTablesToZeroOrInfinity) {
