@@ -4,13 +4,13 @@
 
 #include "app/DisplayFailure.h"
 #include "core/AmountText.h"
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 #include "ui/CaretBlinkLimit.h"
-#include "ui/FrenchTranslation.h"
-#include "ui/Pictures.h"
-#include "ui/ProgramApplication.h"
-#include "ui/SeparatorReloader.h"
-#include "ui/TerminationRequest.h"
+#include "app/FrenchTranslation.h"
+#include "ui/layout/Pictures.h"
+#include "app/ProgramApplication.h"
+#include "app/SeparatorReloader.h"
+#include "app/TerminationRequest.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char* argv[])

@@ -14,7 +14,7 @@
 #include <QWindow>
 
 #include "ui/AmountTextCodec.h"
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 #include "ui/EmptyWindowTitle.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/AutoSizeLabel.h"
-#include "ui/DesignFonts.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/layout/DesignFonts.h"
 
 namespace {
 

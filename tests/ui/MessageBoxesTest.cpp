@@ -15,7 +15,7 @@
 
 #include "core/Conversion.h"
 #include "tests/ui/MessageBoxProbe.h"
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 #include "ui/MessageBoxes.h"
 
 namespace {

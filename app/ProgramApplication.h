@@ -7,7 +7,7 @@
 //   handed the program's name alone, and whatever else the program was
 //   started with is ignored.
 // - Qt's own high-DPI scaling is off. The window scales itself by its
-//   layout's rule (ui/ScreenScaling.h): its font follows the screen's
+//   layout's rule (ui/layout/ScreenScaling.h): its font follows the screen's
 //   density, its controls follow the font, its outer size stays as
 //   designed. Qt scaling the whole window by a device-pixel ratio as well
 //   would scale it twice. Qt takes that setting from its environment, once,

@@ -1,4 +1,4 @@
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QFile>

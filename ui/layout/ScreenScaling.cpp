@@ -1,6 +1,6 @@
-#include "ui/ScreenScaling.h"
+#include "ui/layout/ScreenScaling.h"
 
-#include "ui/FormLayout.h"
+#include "ui/layout/FormLayout.h"
 
 namespace {
 

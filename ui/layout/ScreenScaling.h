@@ -6,7 +6,7 @@
 // window's own outer size and position stay as designed.
 //
 // The density here is the one the desktop gives applications
-// (ui/ScreenDensity.h); Qt's own scaling is off in the program, so the
+// (ui/layout/ScreenDensity.h); Qt's own scaling is off in the program, so the
 // window is scaled once, by these rules.
 
 #include <QRect>

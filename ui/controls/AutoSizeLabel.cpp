@@ -1,4 +1,4 @@
-#include "ui/AutoSizeLabel.h"
+#include "ui/controls/AutoSizeLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -18,7 +18,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/FormLayout.h"
+#include "ui/layout/FormLayout.h"
 
 class AutoSizeLabel : public QWidget {
     Q_OBJECT
