@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "ui/MessageBoxes.h"
+
 namespace {
 
 // Step 1: the file name, whichever directory separator came last.
@@ -59,4 +61,7 @@ const QString& ApplicationTitle() {
   return title;
 }
 
-void InstallApplicationTitle() { QCoreApplication::setApplicationName(ApplicationTitle()); }
+void InstallApplicationTitle() {
+  QCoreApplication::setApplicationName(ApplicationTitle());
+  SetMessageBoxCaption(ApplicationTitle());
+}

@@ -206,8 +206,7 @@ EntryField* TForm1::NewEntryField(const ComponentRow& row)
 {
     auto* field = new EntryField(Surface);
     ApplyFont(field, *row.font, QPalette::Text);
-    field->SetAlignment(row.alignment == FormLayout::TextAlignment::Right ? Qt::AlignRight
-                                                                          : Qt::AlignLeft);
+    field->SetAlignment(row.alignment);
     field->SetMaxLength(row.maxLength);
     field->SetText(CaptionOf(row));
     field->setGeometry(row.bounds);

@@ -250,8 +250,8 @@ void FormLayoutTest::buttonsAndFields()
     QCOMPARE(Form->Label2->Caption(), QStringLiteral("="));
     QCOMPARE(Form->Label4->Caption(), QStringLiteral("F"));
     QCOMPARE(Form->Label5->Caption(), QStringLiteral("?"));
-    QCOMPARE(Form->Label5->Alignment(), FormLayout::TextAlignment::Right);
-    QCOMPARE(Form->Label7->Alignment(), FormLayout::TextAlignment::Left);
+    QCOMPARE(Form->Label5->Alignment(), Qt::AlignRight);
+    QCOMPARE(Form->Label7->Alignment(), Qt::AlignLeft);
 }
 
 void FormLayoutTest::contextMenuHoldsAide()

@@ -76,6 +76,8 @@ class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The boxes are captioned with the title the program installs at its start.
+  void initTestCase() { InstallApplicationTitle(); }
   void plainBoxShowsTextAloneUnderTheTitle();
   void errorBoxShowsCriticalIconAndFullStop();
   void bothBoxesDescribeThemselvesToAssistiveTools_data();

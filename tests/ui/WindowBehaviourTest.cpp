@@ -301,6 +301,7 @@ private:
 
 void WindowBehaviourTest::initTestCase()
 {
+    InstallApplicationTitle();
     QVERIFY(InstallFrenchTranslation(*qApp));
     qRegisterMetaType<QKeyEvent*>();
     StartDirectory = QDir::currentPath();

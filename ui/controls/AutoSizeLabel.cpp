@@ -59,7 +59,7 @@ void AutoSizeLabel::SetCaption(const QString& caption)
     QAccessible::updateAccessibility(&changed);
 }
 
-void AutoSizeLabel::SetAlignment(FormLayout::TextAlignment alignment)
+void AutoSizeLabel::SetAlignment(Qt::Alignment alignment)
 {
     TextAlign = alignment;
     update();
@@ -74,9 +74,7 @@ QSize AutoSizeLabel::CaptionSize() const
 void AutoSizeLabel::SizeToCaption()
 {
     const QSize size = CaptionSize();
-    const int left = TextAlign == FormLayout::TextAlignment::Right
-                         ? x() + width() - size.width()
-                         : x();
+    const int left = AlignedRight() ? x() + width() - size.width() : x();
     setGeometry(left, y(), size.width(), size.height());
 }
 
@@ -86,8 +84,7 @@ void AutoSizeLabel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    const int horizontal = TextAlign == FormLayout::TextAlignment::Right ? Qt::AlignRight
-                                                                         : Qt::AlignLeft;
+    const int horizontal = AlignedRight() ? Qt::AlignRight : Qt::AlignLeft;
     painter.drawText(rect(), MeasureFlags | horizontal | Qt::AlignTop, CaptionText);
 }
 
