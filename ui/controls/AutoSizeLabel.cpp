@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/controls/AccessibleFactory.h"
+
 namespace {
 
 constexpr int MeasureFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
@@ -27,22 +29,11 @@ public:
     }
 };
 
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("AutoSizeLabel") && object != nullptr && object->isWidgetType())
-        return new AccessibleAutoSizeLabel(static_cast<AutoSizeLabel*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibilityKnown = [] {
-        QAccessible::installFactory(AccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessibilityKnown);
+    InstallAccessibleInterface<AutoSizeLabel, AccessibleAutoSizeLabel>();
     // Every pixel is painted here, so Qt need not paint the window behind.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
