@@ -39,5 +39,5 @@ const QString& ApplicationTitle();
 //
 // It deliberately does not set the application display name: Qt on X11 and
 // Wayland appends that to every window caption ("Caption — Name"), and the
-// main window's caption must read exactly as designed.
+// main window's caption must read exactly "Valcorin (Dastrelon)".
 void InstallApplicationTitle();

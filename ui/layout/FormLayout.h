@@ -5,7 +5,7 @@
 //
 // Positions and sizes are pixels at 96 pixels per inch, measured from the
 // top-left corner of the window's client area. Label sizes are the sizes the
-// labels had for their first captions with the original font; every label
+// labels had for their first captions in "MS Sans Serif"; every label
 // sizes itself to its caption once its font is known, so only the position
 // (and, for right-aligned labels, the right edge) of a label row binds.
 
