@@ -63,6 +63,15 @@ constexpr std::array<FieldRow, ComponentCount> Fields{{
     {ComponentId::Aide1, &TForm1::Aide1},
 }};
 
+constexpr bool HasField(ComponentId id)
+{
+    return std::any_of(Fields.begin(), Fields.end(), [id](const FieldRow& row) { return row.id == id; });
+}
+
+static_assert(std::all_of(Components.begin(), Components.end(),
+                          [](const ComponentRow& row) { return HasField(row.id); }),
+              "every component of the layout table needs a field of TForm1 to be kept in");
+
 ComponentField FieldFor(ComponentId id)
 {
     return std::find_if(Fields.begin(), Fields.end(), [id](const FieldRow& row) { return row.id == id; })
