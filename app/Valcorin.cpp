@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "app/DisplayFailure.h"
-#include "core/AmountText.h"
 #include "app/ApplicationTitle.h"
-#include "ui/CaretBlinkLimit.h"
+#include "app/DisplayFailure.h"
 #include "app/FrenchTranslation.h"
-#include "ui/layout/Pictures.h"
 #include "app/ProgramApplication.h"
 #include "app/SeparatorReloader.h"
 #include "app/TerminationRequest.h"
+#include "core/AmountText.h"
+#include "ui/CaretBlinkLimit.h"
 #include "ui/Unit1.h"
+#include "ui/layout/Pictures.h"
 
 int main(int argc, char* argv[])
 {
