@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "app/ApplicationTitle.h"
 #include "app/DisplayFailure.h"
+#include "app/FrenchTranslation.h"
+#include "app/ProgramApplication.h"
+#include "app/SeparatorReloader.h"
+#include "app/TerminationRequest.h"
 #include "core/AmountText.h"
-#include "ui/ApplicationTitle.h"
 #include "ui/CaretBlinkLimit.h"
-#include "ui/FrenchTranslation.h"
-#include "ui/Pictures.h"
-#include "ui/ProgramApplication.h"
-#include "ui/SeparatorReloader.h"
-#include "ui/TerminationRequest.h"
 #include "ui/Unit1.h"
+#include "ui/layout/Pictures.h"
 
 int main(int argc, char* argv[])
 {

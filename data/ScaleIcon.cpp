@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/MainIcon.xpm"
+#include "ui/layout/MainIcon.xpm"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include "ui/AmountTextCodec.h"
-#include "ui/ApplicationTitle.h"
 #include "ui/EmptyWindowTitle.h"
 
 namespace {
@@ -144,6 +143,11 @@ void RestoreFocus(const QPointer<QWidget>& activeWindow, const QPointer<QWidget>
   }
 }
 
+QString& Caption() {
+  static QString caption;
+  return caption;
+}
+
 void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   const QPointer<QWidget> activeWindow = QApplication::activeWindow();
   const QPointer<QWidget> focusWidget = QApplication::focusWidget();
@@ -157,7 +161,7 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QPointer<QDialog> dialog = new MessageDialog(activeWindow, flags);
   dialog->setObjectName(objectName);
-  dialog->setWindowTitle(ApplicationTitle());
+  dialog->setWindowTitle(Caption());
   dialog->setAccessibleDescription(text);
   dialog->setWindowModality(Qt::ApplicationModal);
   BuildContents(*dialog, icon, text, screenArea.width() / 2);
@@ -174,6 +178,8 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
 }
 
 }  // namespace
+
+void SetMessageBoxCaption(const QString& caption) { Caption() = caption; }
 
 void ShowPlainMessage(const std::string& text) {
   RunMessageBox(PlainMessageBoxName, BoxIcon::None, FromAmountTextLines(text));

@@ -2,7 +2,7 @@
 // The program's two message boxes.
 //
 // Both are modal dialogs built at each call and destroyed when they close,
-// captioned with the application title and holding one "OK" button that is
+// captioned with the caption set by SetMessageBoxCaption and holding one "OK" button that is
 // both the default and the cancel button: Enter, Esc, Space, a click on it,
 // the close box and Alt+F4 all close the box. While a box is open the rest
 // of the program takes no input (application-modal); when it closes the
@@ -16,6 +16,8 @@
 // are always shown as plain text: a message can quote what the user typed,
 // and no markup in it is ever interpreted.
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ inline constexpr char ErrorMessageBoxName[] = "ErrorMessageBox";
 inline constexpr char MessageIconName[] = "MessageIcon";
 inline constexpr char MessageTextName[] = "MessageText";
 inline constexpr char MessageOkButtonName[] = "MessageOkButton";
+
+// The caption of both boxes from now on; empty until it is set, and an empty
+// caption shows as an empty title bar. The program sets its application
+// title here once, at its start (app/ApplicationTitle.h).
+void SetMessageBoxCaption(const QString& caption);
 
 // The plain box: no icon, no sound, the text as given. `text` is an amount
 // text (Windows-1252 bytes, CR LF or a lone CR or LF as line breaks), so the

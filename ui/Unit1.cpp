@@ -1,106 +1,35 @@
 #include "ui/Unit1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
-
-#include <algorithm>
-#include <array>
-#include <cstddef>
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
-#include "ui/AutoSizeLabel.h"
-#include "ui/ClientArea.h"
-#include "ui/DesignFonts.h"
-#include "ui/DesktopCentring.h"
-#include "ui/EntryField.h"
-#include "ui/FormLayout.h"
+#include "ui/FormAccessibility.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/HelpCommand.h"
 #include "ui/KeyRouting.h"
 #include "ui/MessageBoxes.h"
-#include "ui/PictureBox.h"
-#include "ui/Pictures.h"
-#include "ui/ScreenDensity.h"
-#include "ui/ScreenScaling.h"
+#include "ui/controls/ClientArea.h"
+#include "ui/controls/EntryField.h"
+#include "ui/layout/DesignFonts.h"
+#include "ui/layout/FormLayout.h"
+#include "ui/layout/Pictures.h"
+#include "ui/layout/ScreenDensity.h"
+#include "ui/layout/ScreenScaling.h"
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-using FormLayout::ComponentId;
-using FormLayout::ComponentKind;
-using FormLayout::ComponentRow;
-using FormLayout::Components;
-using FormLayout::FontSpec;
-using FormLayout::TextColour;
-
-constexpr std::size_t ComponentCount = Components.size();
-
-QColor ColourOf(TextColour colour, const QPalette& palette, QPalette::ColorRole role)
-{
-    switch (colour) {
-    case TextColour::Black:
-        return QColor(FormLayout::BlackRgb);
-    case TextColour::Blue:
-        return QColor(FormLayout::BlueRgb);
-    case TextColour::WindowText:
-        break;
-    }
-    return palette.color(role);
-}
-
-// Gives a control its own font and the font's colour in `role`.
-void ApplyFont(QWidget* control, const FontSpec& design, QPalette::ColorRole role)
-{
-    control->setFont(DesignFont(design.pixelHeight, design.bold));
-    QPalette colours = control->palette();
-    colours.setColor(role, ColourOf(design.colour, colours, role));
-    control->setPalette(colours);
-}
-
-QString CaptionOf(const ComponentRow& row)
-{
-    return QString::fromUtf8(row.caption);
-}
-
-bool CarriesOwnFont(const ComponentRow& row)
-{
-    return row.font != nullptr
-           && (row.kind == ComponentKind::Label || row.kind == ComponentKind::Memo);
-}
-
-// Qt shows a plain top-level widget to assistive tools as a filler; the
-// window is a frame, named by its caption, like any application window.
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TForm1") && object != nullptr && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibilityKnown = [] {
-        QAccessible::installFactory(AccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessibilityKnown);
+    InstallFormAccessibility();
     Form1 = this;
     SubstituteDesignFonts();
 
@@ -120,14 +49,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Surface = new ClientArea;
     Scroller->setWidget(Surface);
 
-    std::array<QWidget*, ComponentCount> controls{};
-    for (std::size_t index = 0; index < ComponentCount; ++index)
-        controls[index] = CreateComponent(Components[index]);
-    ScaleToScreen(controls.data());
-    for (AutoSizeLabel* label : {Label2, Label3, Label4, Label5, Label6, Label7})
-        label->SizeToCaption();
-    SetTabOrder(controls.data());
-    Surface->UpdateExtent();
+    BuildComponents();
     // The focus is in the euros field when the window first shows.
     Memo1->setFocus();
     BindHandlers();
@@ -159,143 +81,6 @@ QScrollBar* TForm1::VertScrollBar() const
     return Scroller->verticalScrollBar();
 }
 
-QWidget* TForm1::CreateComponent(const ComponentRow& row)
-{
-    switch (row.id) {
-    case ComponentId::Label2: return Label2 = NewLabel(row);
-    case ComponentId::Label3: return Label3 = NewLabel(row);
-    case ComponentId::Label4: return Label4 = NewLabel(row);
-    case ComponentId::Label5: return Label5 = NewLabel(row);
-    case ComponentId::Label6: return Label6 = NewLabel(row);
-    case ComponentId::Label7: return Label7 = NewLabel(row);
-    case ComponentId::Image1: return Image1 = NewPicture(row);
-    case ComponentId::Image2: return Image2 = NewPicture(row);
-    case ComponentId::Memo1: return Memo1 = NewEntryField(row);
-    case ComponentId::Memo2: return Memo2 = NewEntryField(row);
-    case ComponentId::Button1: return Button1 = NewButton(row);
-    case ComponentId::Button2: return Button2 = NewButton(row);
-    case ComponentId::PopupMenu1:
-        PopupMenu1 = new QMenu(this);
-        return nullptr;
-    case ComponentId::Aide1:
-        Aide1 = NewMenuItem(row);
-        return nullptr;
-    }
-    return nullptr;
-}
-
-AutoSizeLabel* TForm1::NewLabel(const ComponentRow& row)
-{
-    auto* label = new AutoSizeLabel(Surface);
-    ApplyFont(label, *row.font, QPalette::WindowText);
-    label->SetAlignment(row.alignment);
-    label->SetCaption(CaptionOf(row));
-    label->setGeometry(row.bounds);
-    return label;
-}
-
-PictureBox* TForm1::NewPicture(const ComponentRow& row)
-{
-    auto* picture = new PictureBox(Surface);
-    picture->SetPicture(EuroSignPicture());
-    picture->setGeometry(row.bounds);
-    return picture;
-}
-
-EntryField* TForm1::NewEntryField(const ComponentRow& row)
-{
-    auto* field = new EntryField(Surface);
-    ApplyFont(field, *row.font, QPalette::Text);
-    field->SetAlignment(row.alignment == FormLayout::TextAlignment::Right ? Qt::AlignRight
-                                                                          : Qt::AlignLeft);
-    field->SetMaxLength(row.maxLength);
-    field->SetText(CaptionOf(row));
-    field->setGeometry(row.bounds);
-    return field;
-}
-
-QPushButton* TForm1::NewButton(const ComponentRow& row)
-{
-    auto* button = new QPushButton(CaptionOf(row), Surface);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    if (row.pointingHand)
-        button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(row.bounds);
-    return button;
-}
-
-QAction* TForm1::NewMenuItem(const ComponentRow& row)
-{
-    QAction* item = PopupMenu1->addAction(CaptionOf(row));
-    item->setShortcut(QKeySequence(QString::fromLatin1(FormLayout::AideShortcut)));
-    item->setShortcutVisibleInContextMenu(true);
-    return item;
-}
-
-// Where "0" in the window font is not 13 pixels high, every control and
-// every font a control carries itself grow or shrink by that ratio.
-void TForm1::ScaleToScreen(QWidget* const controls[])
-{
-    const int measuredHeight = TextHeightOfZero(font());
-    if (measuredHeight == FormLayout::DesignTextHeight)
-        return;
-    const int dpi = ScreenPixelsPerInch();
-    for (std::size_t index = 0; index < ComponentCount; ++index) {
-        const ComponentRow& row = Components[index];
-        QWidget* control = controls[index];
-        if (control == nullptr)
-            continue;
-        control->setGeometry(ScaleRect(row.bounds, measuredHeight));
-        if (CarriesOwnFont(row)) {
-            QFont scaled = control->font();
-            scaled.setPixelSize(ScaledFontPixelHeight(row.font->pixelHeight, dpi, measuredHeight));
-            control->setFont(scaled);
-        }
-    }
-}
-
-void TForm1::SetTabOrder(QWidget* const controls[])
-{
-    std::array<QWidget*, ComponentCount> chain{};
-    std::size_t stops = 0;
-    for (std::size_t index = 0; index < ComponentCount; ++index) {
-        const int order = Components[index].tabOrder;
-        if (order == FormLayout::NoTabStop || controls[index] == nullptr)
-            continue;
-        const auto position = static_cast<std::size_t>(order);
-        chain[position] = controls[index];
-        stops = std::max(stops, position + 1);
-    }
-    for (std::size_t index = 0; index + 1 < stops; ++index)
-        QWidget::setTabOrder(chain[index], chain[index + 1]);
-}
-
-void TForm1::setVisible(bool visible)
-{
-    if (visible && !Centred) {
-        Centred = true;
-        CentreOnDesktop();
-    }
-    QWidget::setVisible(visible);
-}
-
-void TForm1::CentreOnDesktop()
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr)
-        return;
-    const QPoint position = DesktopCentredPosition(primary->virtualGeometry(),
-                                                   primary->geometry().topLeft(),
-                                                   FormLayout::OuterSize);
-    // Before the window exists, a move places its frame, which is what the
-    // position means; afterwards the frame has to be named explicitly.
-    if (windowHandle() != nullptr)
-        windowHandle()->setFramePosition(position);
-    else
-        move(position);
-}
-
 // Platforms that know the frame before the window is mapped report it by the
 // time the window shows; an X11 window manager reports it only after framing
 // the window, and the window then hears of it as a move or a resize.
@@ -324,20 +109,6 @@ bool TForm1::event(QEvent* event)
 void TForm1::resizeEvent(QResizeEvent*)
 {
     Scroller->setGeometry(rect());
-}
-
-// Once the frame's size is known, the client area becomes the outer size
-// less the frame, once. Without a window manager there is no frame and the
-// client area already has the outer size.
-void TForm1::FitOuterSize()
-{
-    if (!isVisible() || windowState() != Qt::WindowNoState)
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
-        return;
-    OuterSizeFitted = true;
-    resize(FormLayout::OuterSize - frame);
 }
 
 // Every binding runs its handler through RunHandler: Qt must never see an

@@ -4,12 +4,14 @@
 // the euro-sign pictures, the unit and "=" labels, and the context menu
 // with its "Aide" item.
 //
-// TForm1 builds itself from the layout table in ui/FormLayout.h: it creates
-// every component in the table's order with the table's values, scales them
-// to the screen's density (ui/ScreenScaling.h) and sizes every label to its
-// caption. The first time it shows it centres itself on the desktop
-// (ui/DesktopCentring.h), and once the window manager has framed it, its
-// client area takes the size that makes the whole window 423 × 157.
+// TForm1 builds itself from the layout table in ui/layout/FormLayout.h
+// (ui/FormConstruction.cpp): it creates every component in the table's
+// order with the table's values, scales them to the screen's density
+// (ui/layout/ScreenScaling.h) and sizes every label to its caption. The
+// first time it shows it centres itself on the desktop
+// (ui/layout/DesktopCentring.h), and once the window manager has framed it,
+// its client area takes the size that makes the whole window 423 × 157
+// (ui/FramePlacement.cpp).
 //
 // The controls stand on a surface inside a scroll area that fills the
 // window: scroll bars show when the client area is smaller than the
@@ -110,16 +112,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Building the components from the layout table (ui/FormConstruction.cpp).
+    void BuildComponents();
     QWidget* CreateComponent(const FormLayout::ComponentRow& row);
-    AutoSizeLabel* NewLabel(const FormLayout::ComponentRow& row);
-    PictureBox* NewPicture(const FormLayout::ComponentRow& row);
-    EntryField* NewEntryField(const FormLayout::ComponentRow& row);
-    QPushButton* NewButton(const FormLayout::ComponentRow& row);
-    QAction* NewMenuItem(const FormLayout::ComponentRow& row);
+    template <typename Component>
+    Component* NewComponent(const FormLayout::ComponentRow& row);
     void ScaleToScreen(QWidget* const controls[]);
     void SetTabOrder(QWidget* const controls[]);
+    // Placing and fitting the frame (ui/FramePlacement.cpp).
     void CentreOnDesktop();
     void FitOuterSize();
+    // Behaviour (ui/Unit1.cpp).
     void BindHandlers();
     void KeepFocusInView(QWidget* control);
     WidgetConversionRow EurosRow() const;

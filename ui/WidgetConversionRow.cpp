@@ -4,8 +4,8 @@
 #include <QTextDocument>
 
 #include "ui/AmountTextCodec.h"
-#include "ui/AutoSizeLabel.h"
-#include "ui/EntryField.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/controls/EntryField.h"
 
 WidgetConversionRow::WidgetConversionRow(EntryField& entry, AutoSizeLabel& result)
     : Entry(entry), Result(result)

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/AutoSizeLabel.h"
-#include "ui/DesignFonts.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/layout/DesignFonts.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct LabelOnWindow {
     QWidget window;
     AutoSizeLabel* label;
 
-    LabelOnWindow(FormLayout::TextAlignment alignment, QRect bounds)
+    LabelOnWindow(Qt::AlignmentFlag alignment, QRect bounds)
         : label(new AutoSizeLabel(&window))
     {
         SubstituteDesignFonts();
@@ -47,21 +47,21 @@ private slots:
 
 void AutoSizeLabelTest::keepsItsAnchoredEdge_data()
 {
-    QTest::addColumn<FormLayout::TextAlignment>("alignment");
+    QTest::addColumn<Qt::AlignmentFlag>("alignment");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("right-aligned grows left")  << FormLayout::TextAlignment::Right << "3,279.79";
-    QTest::newRow("right-aligned, long text")  << FormLayout::TextAlignment::Right << "1.5244901723741E19";
-    QTest::newRow("left-aligned grows right")  << FormLayout::TextAlignment::Left  << "3,279.79";
-    QTest::newRow("right-aligned, tab expanded") << FormLayout::TextAlignment::Right << "1\t2";
+    QTest::newRow("right-aligned grows left")  << Qt::AlignRight << "3,279.79";
+    QTest::newRow("right-aligned, long text")  << Qt::AlignRight << "1.5244901723741E19";
+    QTest::newRow("left-aligned grows right")  << Qt::AlignLeft   << "3,279.79";
+    QTest::newRow("right-aligned, tab expanded") << Qt::AlignRight << "1\t2";
 }
 
 void AutoSizeLabelTest::keepsItsAnchoredEdge()
 {
-    QFETCH(FormLayout::TextAlignment, alignment);
+    QFETCH(Qt::AlignmentFlag, alignment);
     QFETCH(QString, caption);
     LabelOnWindow fixture(alignment, QRect(266, 19, 12, 24));
     const QRect first = fixture.label->geometry();
-    const bool right = alignment == FormLayout::TextAlignment::Right;
+    const bool right = alignment == Qt::AlignRight;
 
     fixture.label->SetCaption(caption);
     const QRect grown = fixture.label->geometry();
@@ -79,7 +79,7 @@ void AutoSizeLabelTest::keepsItsAnchoredEdge()
 
 void AutoSizeLabelTest::emptyCaptionMeasuresAsSpace()
 {
-    LabelOnWindow fixture(FormLayout::TextAlignment::Right, QRect(266, 19, 12, 24));
+    LabelOnWindow fixture(Qt::AlignRight, QRect(266, 19, 12, 24));
     fixture.label->SetCaption(QString());
     const QFontMetrics metrics(fixture.label->font());
     QCOMPARE(fixture.label->size(), metrics.size(Qt::TextSingleLine, QStringLiteral(" ")));
@@ -89,7 +89,7 @@ void AutoSizeLabelTest::emptyCaptionMeasuresAsSpace()
 
 void AutoSizeLabelTest::fontChangeResizes()
 {
-    LabelOnWindow fixture(FormLayout::TextAlignment::Right, QRect(266, 19, 12, 24));
+    LabelOnWindow fixture(Qt::AlignRight, QRect(266, 19, 12, 24));
     fixture.label->setFont(DesignFont(27, true));
     const QRect scaled = fixture.label->geometry();
     QVERIFY(scaled.height() > 24);
@@ -98,7 +98,7 @@ void AutoSizeLabelTest::fontChangeResizes()
 
 void AutoSizeLabelTest::paintsOpaqueWithCaption()
 {
-    LabelOnWindow fixture(FormLayout::TextAlignment::Left, QRect(10, 10, 12, 24));
+    LabelOnWindow fixture(Qt::AlignLeft, QRect(10, 10, 12, 24));
     QPalette colours = fixture.label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     fixture.label->setPalette(colours);

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "ui/CaretBlinkLimit.h"
-#include "ui/EntryField.h"
+#include "ui/controls/EntryField.h"
 
 using namespace std::chrono_literals;
 

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QTest>
 
-#include "ui/DesktopCentring.h"
+#include "ui/layout/DesktopCentring.h"
 
 class DesktopCentringTest : public QObject {
     Q_OBJECT

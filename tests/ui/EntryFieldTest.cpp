@@ -15,8 +15,8 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
-#include "ui/DesignFonts.h"
-#include "ui/EntryField.h"
+#include "ui/layout/DesignFonts.h"
+#include "ui/controls/EntryField.h"
 #include "tests/ui/ImageColours.h"
 
 namespace {

@@ -15,10 +15,10 @@
 
 #include <memory>
 
-#include "ui/AutoSizeLabel.h"
-#include "ui/DesignFonts.h"
-#include "ui/EntryField.h"
-#include "ui/PictureBox.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/layout/DesignFonts.h"
+#include "ui/controls/EntryField.h"
+#include "ui/controls/PictureBox.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -250,8 +250,8 @@ void FormLayoutTest::buttonsAndFields()
     QCOMPARE(Form->Label2->Caption(), QStringLiteral("="));
     QCOMPARE(Form->Label4->Caption(), QStringLiteral("F"));
     QCOMPARE(Form->Label5->Caption(), QStringLiteral("?"));
-    QCOMPARE(Form->Label5->Alignment(), FormLayout::TextAlignment::Right);
-    QCOMPARE(Form->Label7->Alignment(), FormLayout::TextAlignment::Left);
+    QCOMPARE(Form->Label5->Alignment(), Qt::AlignRight);
+    QCOMPARE(Form->Label7->Alignment(), Qt::AlignLeft);
 }
 
 void FormLayoutTest::contextMenuHoldsAide()

@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "ui/AutoSizeLabel.h"
-#include "ui/DesignFonts.h"
-#include "ui/EntryField.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgramApplication.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/layout/DesignFonts.h"
+#include "ui/controls/EntryField.h"
+#include "ui/controls/PictureBox.h"
+#include "app/ProgramApplication.h"
 #include "ui/Unit1.h"
 
 namespace {

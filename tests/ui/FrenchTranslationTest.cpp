@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "ui/FrenchTranslation.h"
+#include "app/FrenchTranslation.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "core/Conversion.h"
 #include "tests/ui/MessageBoxProbe.h"
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
@@ -76,6 +76,8 @@ class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The boxes are captioned with the title the program installs at its start.
+  void initTestCase() { InstallApplicationTitle(); }
   void plainBoxShowsTextAloneUnderTheTitle();
   void errorBoxShowsCriticalIconAndFullStop();
   void bothBoxesDescribeThemselvesToAssistiveTools_data();

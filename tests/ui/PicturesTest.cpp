@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "ui/PictureBox.h"
-#include "ui/Pictures.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/layout/Pictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QTest>
 
-#include "ui/ScreenScaling.h"
+#include "ui/layout/ScreenScaling.h"
 
 class ScreenScalingTest : public QObject {
     Q_OBJECT

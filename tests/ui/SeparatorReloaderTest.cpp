@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/AmountText.h"
-#include "ui/SeparatorReloader.h"
+#include "app/SeparatorReloader.h"
 #include "tests/SeparatorsGuard.h"
 
 namespace {

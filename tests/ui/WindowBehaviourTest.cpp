@@ -31,13 +31,13 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "tests/ui/MessageBoxProbe.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/AutoSizeLabel.h"
-#include "ui/EntryField.h"
-#include "ui/FrenchTranslation.h"
+#include "app/ApplicationTitle.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/controls/EntryField.h"
+#include "app/FrenchTranslation.h"
 #include "ui/HelpCommand.h"
-#include "ui/PictureBox.h"
-#include "ui/SeparatorReloader.h"
+#include "ui/controls/PictureBox.h"
+#include "app/SeparatorReloader.h"
 #include "ui/Unit1.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/ui/ImageColours.h"
@@ -301,6 +301,7 @@ private:
 
 void WindowBehaviourTest::initTestCase()
 {
+    InstallApplicationTitle();
     QVERIFY(InstallFrenchTranslation(*qApp));
     qRegisterMetaType<QKeyEvent*>();
     StartDirectory = QDir::currentPath();

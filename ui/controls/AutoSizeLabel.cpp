@@ -1,10 +1,12 @@
-#include "ui/AutoSizeLabel.h"
+#include "ui/controls/AutoSizeLabel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include "ui/controls/AccessibleFactory.h"
 
 namespace {
 
@@ -27,22 +29,11 @@ public:
     }
 };
 
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("AutoSizeLabel") && object != nullptr && object->isWidgetType())
-        return new AccessibleAutoSizeLabel(static_cast<AutoSizeLabel*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibilityKnown = [] {
-        QAccessible::installFactory(AccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(accessibilityKnown);
+    InstallAccessibleInterface<AutoSizeLabel, AccessibleAutoSizeLabel>();
     // Every pixel is painted here, so Qt need not paint the window behind.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -59,7 +50,7 @@ void AutoSizeLabel::SetCaption(const QString& caption)
     QAccessible::updateAccessibility(&changed);
 }
 
-void AutoSizeLabel::SetAlignment(FormLayout::TextAlignment alignment)
+void AutoSizeLabel::SetAlignment(Qt::Alignment alignment)
 {
     TextAlign = alignment;
     update();
@@ -74,9 +65,7 @@ QSize AutoSizeLabel::CaptionSize() const
 void AutoSizeLabel::SizeToCaption()
 {
     const QSize size = CaptionSize();
-    const int left = TextAlign == FormLayout::TextAlignment::Right
-                         ? x() + width() - size.width()
-                         : x();
+    const int left = AlignedRight() ? x() + width() - size.width() : x();
     setGeometry(left, y(), size.width(), size.height());
 }
 
@@ -86,8 +75,7 @@ void AutoSizeLabel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    const int horizontal = TextAlign == FormLayout::TextAlignment::Right ? Qt::AlignRight
-                                                                         : Qt::AlignLeft;
+    const int horizontal = AlignedRight() ? Qt::AlignRight : Qt::AlignLeft;
     painter.drawText(rect(), MeasureFlags | horizontal | Qt::AlignTop, CaptionText);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/ClientArea.h"
+#include "ui/controls/ClientArea.h"
 
 #include <QChildEvent>
 #include <QEvent>

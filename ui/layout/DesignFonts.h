@@ -2,7 +2,8 @@
 // The layout's fonts on this platform. The layout names "MS Sans Serif",
 // which Linux does not have; Liberation Sans takes its place: at 21 pixels it
 // gives the labels the layout's heights and comes within a pixel of their
-// widths, and at 11 pixels its "0" is 13 pixels high, as the layout expects.
+// widths, and at 11 pixels its "0" is 13 pixels high, the height at which
+// the window keeps the layout's positions and sizes unscaled.
 
 #include <QFont>
 

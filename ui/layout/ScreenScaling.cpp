@@ -1,6 +1,6 @@
-#include "ui/ScreenScaling.h"
+#include "ui/layout/ScreenScaling.h"
 
-#include "ui/FormLayout.h"
+#include "ui/layout/FormLayout.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int PointsPerInch = 72;
 
 int WindowFontPixelHeight(int logicalDpi)
 {
-    // Densities this close to the design's keep the design font.
+    // From 95 to 103 pixels per inch the window font stays 11 pixels high.
     if (logicalDpi >= 95 && logicalDpi <= 103)
         return FormLayout::WindowFont.pixelHeight;
     return MulDivRounded(FormLayout::WindowFont.pixelHeight, logicalDpi,

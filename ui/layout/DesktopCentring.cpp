@@ -1,4 +1,4 @@
-#include "ui/DesktopCentring.h"
+#include "ui/layout/DesktopCentring.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The screen's pixel density as the desktop gives it to applications, the
-// density the layout's scaling rule (ui/ScreenScaling.h) works from.
+// density the window font's height follows (ui/layout/ScreenScaling.h: 11
+// pixels from 95 to 103 pixels per inch, else 11 × dpi ÷ 96).
 //
 // On an X11 desktop that is the Xft.dpi resource where the desktop sets one
 // (GNOME, KDE and Xfce all do, from the user's font settings), else the
@@ -8,7 +9,7 @@
 // millimetres, as X reports them. Elsewhere (Windows, Wayland, the offscreen
 // platform) it is the logical density of the primary screen, which is the
 // desktop's own setting there. Qt's own high-DPI scaling is off in the
-// program (ui/ProgramApplication.h), so that Qt does not scale the window a
+// program (app/ProgramApplication.h), so that Qt does not scale the window a
 // second time.
 //
 //   Xft.dpi: 120                      -> 120

@@ -1,10 +1,10 @@
-#include "ui/DesignFonts.h"
+#include "ui/layout/DesignFonts.h"
 
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
-#include "ui/FormLayout.h"
+#include "ui/layout/FormLayout.h"
 
 namespace {
 

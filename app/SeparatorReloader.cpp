@@ -1,4 +1,4 @@
-#include "ui/SeparatorReloader.h"
+#include "app/SeparatorReloader.h"
 
 #include <QCoreApplication>
 #include <QEvent>

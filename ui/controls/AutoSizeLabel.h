@@ -18,8 +18,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/FormLayout.h"
-
 class AutoSizeLabel : public QWidget {
     Q_OBJECT
 
@@ -29,8 +27,9 @@ public:
     QString Caption() const { return CaptionText; }
     void SetCaption(const QString& caption);
 
-    FormLayout::TextAlignment Alignment() const { return TextAlign; }
-    void SetAlignment(FormLayout::TextAlignment alignment);
+    // Qt::AlignRight aligns the caption right; anything else, left.
+    Qt::Alignment Alignment() const { return TextAlign; }
+    void SetAlignment(Qt::Alignment alignment);
 
     // The size the caption takes in the label's font; an empty caption
     // measures as one space, so an empty label keeps its line height.
@@ -46,5 +45,7 @@ protected:
 
 private:
     QString CaptionText;
-    FormLayout::TextAlignment TextAlign = FormLayout::TextAlignment::Left;
+    Qt::Alignment TextAlign = Qt::AlignLeft;
+
+    bool AlignedRight() const { return TextAlign.testFlag(Qt::AlignRight); }
 };

@@ -5,7 +5,7 @@
 //
 // Positions and sizes are pixels at 96 pixels per inch, measured from the
 // top-left corner of the window's client area. Label sizes are the sizes the
-// labels had for their first captions with the original font; every label
+// labels had for their first captions in "MS Sans Serif"; every label
 // sizes itself to its caption once its font is known, so only the position
 // (and, for right-aligned labels, the right edge) of a label row binds.
 
@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <Qt>
 
 #include <array>
 
@@ -64,15 +65,13 @@ enum class ComponentId {
 
 enum class ComponentKind { Label, Picture, Memo, Button, PopupMenu, MenuItem };
 
-enum class TextAlignment { Left, Right };
-
 struct ComponentRow {
     ComponentId id;
     ComponentKind kind;
     QRect bounds;             // empty for the menu and its item
     const char* caption;      // UTF-8; nullptr where the component shows none
     const FontSpec* font;     // nullptr: the window font
-    TextAlignment alignment;
+    Qt::AlignmentFlag alignment;  // Qt::AlignLeft or Qt::AlignRight
     int maxLength;            // entry fields only; 0 elsewhere
     int tabOrder;             // -1: takes no focus
     bool pointingHand;        // the pointing-hand cursor over the control
@@ -85,22 +84,22 @@ inline constexpr int EntryMaxLength = 11;
 // they overlap, so a result label that grows to the left hides part of its
 // row's "=", and the entry fields and buttons lie above every label.
 inline constexpr std::array<ComponentRow, 14> Components{{
-//   id                      kind                        Left Top  W   H    caption             font         alignment             MaxLength       TabOrder   hand
-    {ComponentId::Label2,    ComponentKind::Label,     {157, 20, 13, 24}, "=",                &SignFont,   TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Label3,    ComponentKind::Label,     {157, 87, 13, 24}, "=",                &SignFont,   TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Label4,    ComponentKind::Label,     {139, 86, 12, 24}, "F",                &UnitFont,   TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Label5,    ComponentKind::Label,     {266, 19, 12, 24}, "?",                &ResultFont, TextAlignment::Right, 0,              NoTabStop, false},
-    {ComponentId::Label6,    ComponentKind::Label,     {266, 86, 12, 24}, "?",                &ResultFont, TextAlignment::Right, 0,              NoTabStop, false},
-    {ComponentId::Label7,    ComponentKind::Label,     {286, 19, 12, 24}, "F",                &UnitFont,   TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Image1,    ComponentKind::Picture,   {136, 19, 16, 22}, nullptr,            nullptr,     TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Image2,    ComponentKind::Picture,   {282, 86, 16, 22}, nullptr,            nullptr,     TextAlignment::Left,  0,              NoTabStop, false},
-    {ComponentId::Memo1,     ComponentKind::Memo,      { 14, 16, 118, 28}, "",                &EntryFont,  TextAlignment::Right, EntryMaxLength, 0,         false},
-    {ComponentId::Memo2,     ComponentKind::Memo,      { 14, 83, 118, 28}, "",                &EntryFont,  TextAlignment::Right, EntryMaxLength, 1,         false},
-    {ComponentId::Button1,   ComponentKind::Button,    {311, 18, 91, 25}, "Euros --> Francs", nullptr,     TextAlignment::Left,  0,              2,         true},
-    {ComponentId::Button2,   ComponentKind::Button,    {311, 86, 91, 25}, "Francs --> Euros", nullptr,     TextAlignment::Left,  0,              3,         true},
-    {ComponentId::PopupMenu1, ComponentKind::PopupMenu, {},               nullptr,            nullptr,     TextAlignment::Left,  0,              NoTabStop, false},
+//   id                      kind                        Left Top  W   H    caption             font         alignment       MaxLength       TabOrder   hand
+    {ComponentId::Label2,    ComponentKind::Label,     {157, 20, 13, 24}, "=",                &SignFont,   Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Label3,    ComponentKind::Label,     {157, 87, 13, 24}, "=",                &SignFont,   Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Label4,    ComponentKind::Label,     {139, 86, 12, 24}, "F",                &UnitFont,   Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Label5,    ComponentKind::Label,     {266, 19, 12, 24}, "?",                &ResultFont, Qt::AlignRight, 0,              NoTabStop, false},
+    {ComponentId::Label6,    ComponentKind::Label,     {266, 86, 12, 24}, "?",                &ResultFont, Qt::AlignRight, 0,              NoTabStop, false},
+    {ComponentId::Label7,    ComponentKind::Label,     {286, 19, 12, 24}, "F",                &UnitFont,   Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Image1,    ComponentKind::Picture,   {136, 19, 16, 22}, nullptr,            nullptr,     Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Image2,    ComponentKind::Picture,   {282, 86, 16, 22}, nullptr,            nullptr,     Qt::AlignLeft,  0,              NoTabStop, false},
+    {ComponentId::Memo1,     ComponentKind::Memo,      { 14, 16, 118, 28}, "",                &EntryFont,  Qt::AlignRight, EntryMaxLength, 0,         false},
+    {ComponentId::Memo2,     ComponentKind::Memo,      { 14, 83, 118, 28}, "",                &EntryFont,  Qt::AlignRight, EntryMaxLength, 1,         false},
+    {ComponentId::Button1,   ComponentKind::Button,    {311, 18, 91, 25}, "Euros --> Francs", nullptr,     Qt::AlignLeft,  0,              2,         true},
+    {ComponentId::Button2,   ComponentKind::Button,    {311, 86, 91, 25}, "Francs --> Euros", nullptr,     Qt::AlignLeft,  0,              3,         true},
+    {ComponentId::PopupMenu1, ComponentKind::PopupMenu, {},               nullptr,            nullptr,     Qt::AlignLeft,  0,              NoTabStop, false},
     // The "&" gives "Aide" its access key A, shown underlined in the menu.
-    {ComponentId::Aide1,     ComponentKind::MenuItem,  {},                "&Aide",            nullptr,     TextAlignment::Left,  0,              NoTabStop, false},
+    {ComponentId::Aide1,     ComponentKind::MenuItem,  {},                "&Aide",            nullptr,     Qt::AlignLeft,  0,              NoTabStop, false},
 }};
 
 // Aide1's shortcut, shown right of its caption: F1 without modifier keys.

@@ -1,4 +1,4 @@
-#include "ui/ProgramApplication.h"
+#include "app/ProgramApplication.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "ui/EntryField.h"
+#include "ui/controls/EntryField.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -3,11 +3,12 @@
 // inch with a window font whose "0" is 13 pixels high; on a screen where the
 // window font measures otherwise, every control and every font a control
 // carries itself grows or shrinks by the ratio of the two heights, while the
-// window's own outer size and position stay as designed.
+// window's own outer size stays 423 × 157 and it is still centred on the
+// desktop.
 //
 // The density here is the one the desktop gives applications
-// (ui/ScreenDensity.h); Qt's own scaling is off in the program, so the
-// window is scaled once, by these rules.
+// (ui/layout/ScreenDensity.h); Qt's own scaling is off in the program, so the
+// window is scaled once, by the ratio of the two heights alone.
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "ui/TerminationRequest.h"
+#include "app/TerminationRequest.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -5,7 +5,8 @@
 //   caret (at a word boundary where there is one); the field never scrolls
 //   sideways and never shows a scroll bar; it scrolls vertically only to
 //   keep the caret in view.
-// - A sunken edge two pixels thick, as the layout's fields have.
+// - A sunken edge two pixels thick, drawn as a Windows panel
+//   (QFrame::WinPanel).
 // - MaxLength limits what the user types, pastes or drops: the text may
 //   grow to MaxLength characters and no further; a paste that does not fit
 //   is cut to the room left. A character beyond 16 bits (an emoji) counts

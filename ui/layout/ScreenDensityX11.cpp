@@ -1,4 +1,4 @@
-#include "ui/ScreenDensity.h"
+#include "ui/layout/ScreenDensity.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/FrenchTranslation.h"
+#include "app/FrenchTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

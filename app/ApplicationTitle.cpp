@@ -1,4 +1,4 @@
-#include "ui/ApplicationTitle.h"
+#include "app/ApplicationTitle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "ui/MessageBoxes.h"
 
 namespace {
 
@@ -59,4 +61,7 @@ const QString& ApplicationTitle() {
   return title;
 }
 
-void InstallApplicationTitle() { QCoreApplication::setApplicationName(ApplicationTitle()); }
+void InstallApplicationTitle() {
+  QCoreApplication::setApplicationName(ApplicationTitle());
+  SetMessageBoxCaption(ApplicationTitle());
+}

@@ -1,11 +1,11 @@
-#include "ui/Pictures.h"
+#include "ui/layout/Pictures.h"
 
 // XPM is C source by design: each picture is a character array that Qt's
 // built-in XPM reader decodes. Reading it from memory this way, rather than
 // as a file through QImageReader, spares loading every image-format plugin
 // at start-up only to find the reader Qt already has.
-#include "ui/EuroSign.xpm"
-#include "ui/MainIcon.xpm"
+#include "ui/layout/EuroSign.xpm"
+#include "ui/layout/MainIcon.xpm"
 
 QPixmap EuroSignPicture()
 {
