@@ -39,33 +39,11 @@
 #include "ui/PictureBox.h"
 #include "ui/SeparatorReloader.h"
 #include "ui/Unit1.h"
+#include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/ui/ImageColours.h"
 
 namespace {
-
-// Sets LC_ALL for one test and restores it (or its absence) afterwards.
-class LocaleEnvironmentGuard {
-public:
-    explicit LocaleEnvironmentGuard(const char* locale)
-        : WasSet(qEnvironmentVariableIsSet("LC_ALL")), Saved(qgetenv("LC_ALL"))
-    {
-        qputenv("LC_ALL", locale);
-    }
-    ~LocaleEnvironmentGuard()
-    {
-        if (WasSet)
-            qputenv("LC_ALL", Saved);
-        else
-            qunsetenv("LC_ALL");
-    }
-    LocaleEnvironmentGuard(const LocaleEnvironmentGuard&) = delete;
-    LocaleEnvironmentGuard& operator=(const LocaleEnvironmentGuard&) = delete;
-
-private:
-    bool WasSet;
-    QByteArray Saved;
-};
 
 // The window shown and active, with the separators of a C locale: "." and
 // ",". Its first activation has run.
@@ -1083,7 +1061,7 @@ void WindowBehaviourTest::localeChangeEndsForcedDecimalSeparator()
     QVERIFY(window.Ready());
     TForm1& form = window.Form;
     QCOMPARE(DecimalSeparator, '.');
-    LocaleEnvironmentGuard french("fr_FR.UTF-8");
+    const EnvironmentVariableGuard french("LC_ALL", "fr_FR.UTF-8");
     const std::unique_ptr<SeparatorReloader> reloader = std::make_unique<SeparatorReloader>();
 
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
