@@ -10,23 +10,7 @@
 #include <memory>
 
 #include "ui/FrenchTranslation.h"
-
-namespace {
-
-// The items of a menu as the user reads them: no access-key '&', no
-// shortcut text after the tab, separators left out.
-QStringList ItemTexts(const QMenu& menu) {
-  QStringList texts;
-  const auto actions = menu.actions();
-  for (const QAction* action : actions) {
-    if (!action->isSeparator()) {
-      texts << action->text().section(u'\t', 0, 0).remove(u'&');
-    }
-  }
-  return texts;
-}
-
-}  // namespace
+#include "tests/ui/MenuItemTexts.h"
 
 class FrenchTranslationTest : public QObject {
   Q_OBJECT

@@ -41,7 +41,9 @@
 #include "ui/Unit1.h"
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/ui/FormControls.h"
 #include "tests/ui/ImageColours.h"
+#include "tests/ui/MenuItemTexts.h"
 
 namespace {
 
@@ -97,19 +99,6 @@ QTestEventList Keys(std::initializer_list<Qt::Key> keys)
     return events;
 }
 
-QWidget* ControlNamed(const TForm1& form, const QString& name)
-{
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Memo1", form.Memo1},   {"Memo2", form.Memo2},   {"Button1", form.Button1},
-        {"Button2", form.Button2}, {"Label2", form.Label2}, {"Label5", form.Label5},
-        {"Image1", form.Image1}, {"Image2", form.Image2}, {"Surface", form.Client()},
-    };
-    for (const auto& [controlName, control] : controls)
-        if (name == QLatin1String(controlName))
-            return control;
-    return nullptr;
-}
-
 QString NameOf(const TForm1& form, const QWidget* widget)
 {
     for (const char* name : {"Memo1", "Memo2", "Button1", "Button2"})
@@ -153,18 +142,6 @@ void DoubleClick(QWidget* widget, QPoint at)
 QString SelectedText(const EntryField* field)
 {
     return field->textCursor().selectedText();
-}
-
-// The items of a menu as the user reads them: no access-key '&', no
-// shortcut text, separators left out.
-QStringList ItemTexts(const QMenu& menu)
-{
-    QStringList texts;
-    const auto actions = menu.actions();
-    for (const QAction* action : actions)
-        if (!action->isSeparator())
-            texts << action->text().section(u'\t', 0, 0).remove(u'&');
-    return texts;
 }
 
 // Records what the window asks the desktop to open.
