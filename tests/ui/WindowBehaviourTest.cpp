@@ -26,6 +26,7 @@
 
 #include <clocale>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/AmountText.h"
@@ -46,20 +47,6 @@
 #include "tests/ui/MenuItemTexts.h"
 
 namespace {
-
-// The window shown and active, with the separators of a C locale: "." and
-// ",". Its first activation has run.
-struct ShownWindow {
-    SeparatorsGuard Separators{'.', ','};
-    TForm1 Form;
-
-    ShownWindow()
-    {
-        Form.show();
-        Form.activateWindow();
-    }
-    bool Ready() { return QTest::qWaitForWindowActive(&Form); }
-};
 
 // Keys as the keyboard sends them: to the window that has the focus, and
 // there to its focused widget, each key after the previous one has been
@@ -252,6 +239,10 @@ private:
     DesktopRecorder Desktop;
     QString StartDirectory;
     std::unique_ptr<QTemporaryDir> HelpDirectory;
+    // The window of each test, shown and active, with the separators of a C
+    // locale: "." and ","; its first activation has run.
+    std::optional<SeparatorsGuard> Separators;
+    std::unique_ptr<TForm1> Form;
 };
 
 void WindowBehaviourTest::initTestCase()
@@ -263,6 +254,7 @@ void WindowBehaviourTest::initTestCase()
 
 // Each test runs in a directory of its own, holding the help file unless
 // the test removes it; the desktop is a recorder, so nothing is opened.
+// Then the window is made, shown and activated.
 void WindowBehaviourTest::init()
 {
     HelpDirectory = std::make_unique<QTemporaryDir>();
@@ -271,10 +263,18 @@ void WindowBehaviourTest::init()
     WriteHelpFile();
     Desktop.Opened.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &Desktop, "Open");
+
+    Separators.emplace('.', ',');
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
 }
 
 void WindowBehaviourTest::cleanup()
 {
+    Form.reset();
+    Separators.reset();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDir::setCurrent(StartDirectory);
     HelpDirectory.reset();
@@ -289,13 +289,11 @@ void WindowBehaviourTest::WriteHelpFile()
 
 void WindowBehaviourTest::startsWithFocusInEmptyEurosField()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    QCOMPARE(FocusName(window.Form), QStringLiteral("Memo1"));
-    QVERIFY(window.Form.Memo1->Text().isEmpty());
-    QCOMPARE(window.Form.Memo1->textCursor().position(), 0);
-    QCOMPARE(window.Form.windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window.Form);
+    QCOMPARE(FocusName(*Form), QStringLiteral("Memo1"));
+    QVERIFY(Form->Memo1->Text().isEmpty());
+    QCOMPARE(Form->Memo1->textCursor().position(), 0);
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(Form.get());
     QCOMPARE(shown->role(), QAccessible::Window);
     QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Valcorin (Dastrelon)"));
 }
@@ -331,9 +329,7 @@ void WindowBehaviourTest::enterConverts()
     QFETCH(QTestEventList, enter);
     QFETCH(QString, entry);
     QFETCH(QString, result);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     const bool euros = field == QLatin1String("Memo1");
     EntryField* entryField = euros ? form.Memo1 : form.Memo2;
     AutoSizeLabel* resultLabel = euros ? form.Label5 : form.Label6;
@@ -379,15 +375,13 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits()
     QFETCH(QString, typed);
     QFETCH(QString, entry);
     QFETCH(bool, refused);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    auto* entryField = static_cast<EntryField*>(ControlNamed(window.Form, field));
+    auto* entryField = static_cast<EntryField*>(ControlNamed(*Form, field));
     TypeInto(entryField, typed);
 
     MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
     PressEnter();
     QCOMPARE(probe.Box().has_value(), refused);
-    QVERIFY(BackInWindow(window.Form));
+    QVERIFY(BackInWindow(*Form));
     QCoreApplication::processEvents();
 
     QCOMPARE(entryField->Text(), entry);
@@ -403,9 +397,7 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits()
 // a line break in the entry, which is no amount.
 void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("100"));
     Send(Key(Qt::Key_Return, Qt::ControlModifier));
     QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
@@ -449,9 +441,7 @@ void WindowBehaviourTest::unreadableAmountShowsErrorBox()
     QFETCH(QString, trigger);
     QFETCH(QString, shown);
     QFETCH(QString, entry);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
     TypeInto(entryField, QStringLiteral("1"));
@@ -505,9 +495,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry()
     QFETCH(QString, typed);
     QFETCH(QTestEventList, close);
     QFETCH(QString, entry);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
 
@@ -534,9 +522,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry()
 // field shows once the keyboard brings the focus back to it.
 void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("152449.0151"));
 
     MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
@@ -565,9 +551,7 @@ void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton()
 // and the line break makes that rewriting fail in its turn. No text is lost.
 void WindowBehaviourTest::ctrlEnterOnRefusedAmountLosesNoText()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("999999"));
 
     std::unique_ptr<MessageBoxProbe> errorProbe;
@@ -619,9 +603,7 @@ void WindowBehaviourTest::dialogKeysMoveFocus()
     QFETCH(QString, start);
     QFETCH(QTestEventList, keys);
     QFETCH(QString, focus);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
     Send(keys);
@@ -650,9 +632,7 @@ void WindowBehaviourTest::keysOnButton()
 {
     QFETCH(QTestEventList, keys);
     QFETCH(bool, pressed);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("100"));
     form.Button1->setFocus(Qt::TabFocusReason);
 
@@ -681,9 +661,7 @@ void WindowBehaviourTest::keysNeverScrollTheWindow()
 {
     QFETCH(QString, start);
     QFETCH(QTestEventList, keys);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     form.resize(300, 80);
     QCoreApplication::processEvents();
     QVERIFY(form.HorzScrollBar()->isVisible());
@@ -702,10 +680,8 @@ void WindowBehaviourTest::keysNeverScrollTheWindow()
 
 void WindowBehaviourTest::typingStopsAtMaxLength()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TypeInto(window.Form.Memo2, QStringLiteral("123456789012"));
-    QCOMPARE(window.Form.Memo2->Text(), QStringLiteral("12345678901"));
+    TypeInto(Form->Memo2, QStringLiteral("123456789012"));
+    QCOMPARE(Form->Memo2->Text(), QStringLiteral("12345678901"));
 }
 
 void WindowBehaviourTest::f1OpensHelpFromEveryControl_data()
@@ -722,9 +698,7 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl_data()
 void WindowBehaviourTest::f1OpensHelpFromEveryControl()
 {
     QFETCH(QString, start);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("12"));
     Send(Key(Qt::Key_Left, Qt::ShiftModifier));
     TypeInto(form.Memo2, QStringLiteral("34"));
@@ -759,9 +733,7 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
 {
     QFETCH(QString, start);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("12"));
     ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
@@ -777,9 +749,7 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
 
 void WindowBehaviourTest::f1WithoutHelpFileShowsNothing()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QVERIFY(QFile::remove(QString::fromLatin1(HelpFileName)));
 
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
@@ -804,9 +774,7 @@ void WindowBehaviourTest::doubleClickClearsRow_data()
 void WindowBehaviourTest::doubleClickClearsRow()
 {
     QFETCH(QString, field);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     const QRect firstLabel5 = form.Label5->geometry();
     const QRect firstLabel6 = form.Label6->geometry();
     TypeInto(form.Memo1, QStringLiteral("100"));
@@ -837,9 +805,7 @@ void WindowBehaviourTest::doubleClickClearsRow()
 // entry, which a thousands separator "," makes unreadable.
 void WindowBehaviourTest::doubleClickOnButtonConvertsTwice()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo2, QStringLiteral("1000"));
     QSignalSpy clicks(form.Button2, &QPushButton::clicked);
 
@@ -867,9 +833,7 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
 {
     QFETCH(QString, control);
     QFETCH(QPoint, at);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QWidget* widget = ControlNamed(form, control);
 
     MenuProbe menu;
@@ -891,9 +855,7 @@ void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft()
 {
     QFETCH(QString, request);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     form.Button2->setFocus(Qt::TabFocusReason);
 
     std::unique_ptr<MenuProbe> menu;
@@ -926,9 +888,7 @@ void WindowBehaviourTest::fieldContextMenuIsEditingMenu()
 {
     QFETCH(QString, field);
     QFETCH(QString, request);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     entryField->setFocus(Qt::OtherFocusReason);
     Send(Typed(QStringLiteral("12")));
@@ -970,9 +930,7 @@ void WindowBehaviourTest::otherF10KeysOpenNoMenu()
 {
     QFETCH(QString, control);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     ControlNamed(form, control)->setFocus(Qt::TabFocusReason);
 
     Trigger(Key(Qt::Key_F10, modifiers));
@@ -987,9 +945,7 @@ void WindowBehaviourTest::otherF10KeysOpenNoMenu()
 // The access key A chooses the one item.
 void WindowBehaviourTest::choosingAideOpensHelp()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
 
     MenuProbe menu([](QMenu& opened) { QTest::keyClick(&opened, Qt::Key_A); });
     SendContextMenu(form.Label6, QContextMenuEvent::Mouse, QPoint(2, 2));
@@ -1004,6 +960,9 @@ void WindowBehaviourTest::choosingAideOpensHelp()
 // forces nothing again.
 void WindowBehaviourTest::firstActivationSetsDecimalSeparatorOnce()
 {
+    // The shared window has been activated already: this test needs one
+    // that has not, made under a locale's separators.
+    Form.reset();
     SeparatorsGuard separators(',', ' ');
     TForm1 form;
     QCOMPARE(DecimalSeparator, ',');
@@ -1034,9 +993,7 @@ void WindowBehaviourTest::localeChangeEndsForcedDecimalSeparator()
 {
     if (!LocaleInstalled("fr_FR.UTF-8"))
         QSKIP("the fr_FR.UTF-8 locale is not installed (scripts/install-deps.sh generates it)");
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QCOMPARE(DecimalSeparator, '.');
     const EnvironmentVariableGuard french("LC_ALL", "fr_FR.UTF-8");
     const std::unique_ptr<SeparatorReloader> reloader = std::make_unique<SeparatorReloader>();
