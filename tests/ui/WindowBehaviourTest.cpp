@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,6 +42,7 @@
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/ui/FormControls.h"
+#include "tests/ui/HelpDesktop.h"
 #include "tests/ui/ImageColours.h"
 #include "tests/ui/MenuItemTexts.h"
 
@@ -130,17 +130,6 @@ QString SelectedText(const EntryField* field)
 {
     return field->textCursor().selectedText();
 }
-
-// Records what the window asks the desktop to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
-};
 
 // Stands in for the user in front of a context menu opened with exec():
 // records which menu opened where, then does `choose` to it.
@@ -234,9 +223,7 @@ private slots:
     void localeChangeEndsForcedDecimalSeparator();
 
 private:
-    void WriteHelpFile();
-
-    DesktopRecorder Desktop;
+    std::unique_ptr<DesktopRecorder> Desktop;
     QString StartDirectory;
     std::unique_ptr<QTemporaryDir> HelpDirectory;
     // The window of each test, shown and active, with the separators of a C
@@ -260,9 +247,8 @@ void WindowBehaviourTest::init()
     HelpDirectory = std::make_unique<QTemporaryDir>();
     QVERIFY(HelpDirectory->isValid());
     QVERIFY(QDir::setCurrent(HelpDirectory->path()));
-    WriteHelpFile();
-    Desktop.Opened.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Desktop, "Open");
+    QVERIFY(WriteHelpFile(HelpDirectory->path()));
+    Desktop = std::make_unique<DesktopRecorder>();
 
     Separators.emplace('.', ',');
     Form = std::make_unique<TForm1>();
@@ -275,16 +261,9 @@ void WindowBehaviourTest::cleanup()
 {
     Form.reset();
     Separators.reset();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Desktop.reset();
     QDir::setCurrent(StartDirectory);
     HelpDirectory.reset();
-}
-
-void WindowBehaviourTest::WriteHelpFile()
-{
-    QFile file(QDir(HelpDirectory->path()).filePath(QString::fromLatin1(HelpFileName)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write("Aide\n"), 5);
 }
 
 void WindowBehaviourTest::startsWithFocusInEmptyEurosField()
@@ -708,8 +687,8 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl()
 
     Send(Key(Qt::Key_F1));
 
-    QCOMPARE(Desktop.Opened.size(), 1);
-    QCOMPARE(Desktop.Opened.front().toLocalFile(),
+    QCOMPARE(Desktop->Opened.size(), 1);
+    QCOMPARE(Desktop->Opened.front().toLocalFile(),
              QDir(HelpDirectory->path()).absoluteFilePath(QStringLiteral("Valcorin.txt")));
     QCOMPARE(memo1Keys.count() + memo2Keys.count(), 0);
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
@@ -740,7 +719,7 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Trigger(Key(Qt::Key_F1, modifiers));
 
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
     QVERIFY(QApplication::activeWindow() == &form);
@@ -755,7 +734,7 @@ void WindowBehaviourTest::f1WithoutHelpFileShowsNothing()
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Send(Key(Qt::Key_F1));
 
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     TypeInto(form.Memo1, QStringLiteral("100"));
     PressEnter();
@@ -842,7 +821,7 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
     QCOMPARE(menu.Menu, form.PopupMenu1);
     QCOMPARE(menu.Position, widget->mapToGlobal(at));
     QCOMPARE(menu.Items, QStringList{QStringLiteral("Aide")});
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
 }
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
@@ -951,7 +930,7 @@ void WindowBehaviourTest::choosingAideOpensHelp()
     SendContextMenu(form.Label6, QContextMenuEvent::Mouse, QPoint(2, 2));
 
     QCOMPARE(menu.Menu, form.PopupMenu1);
-    QCOMPARE(Desktop.Opened.size(), 1);
+    QCOMPARE(Desktop->Opened.size(), 1);
     QVERIFY(!form.PopupMenu1->isVisible());
 }
 
