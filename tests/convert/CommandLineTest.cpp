@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "convert/LineConverter.h"
 #include "core/AmountText.h"
+#include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 
 namespace {
@@ -122,29 +122,6 @@ TEST(ParseCommandLineTest, RefusesWhatCannotRun) {
   }
 }
 
-// Sets LC_ALL for one test and puts it back.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* name) {
-    if (const char* old = std::getenv("LC_ALL")) {
-      saved_ = old;
-    }
-    setenv("LC_ALL", name, 1);
-  }
-  ~ScopedLocale() {
-    if (saved_.empty()) {
-      unsetenv("LC_ALL");
-    } else {
-      setenv("LC_ALL", saved_.c_str(), 1);
-    }
-  }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-
- private:
-  std::string saved_;
-};
-
 TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
   const struct {
     const char* locale;
@@ -169,7 +146,7 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + Joined(c.options));
     const SeparatorsGuard separators('#', '#');
-    const ScopedLocale locale(c.locale);
+    const EnvironmentVariableGuard locale("LC_ALL", c.locale);
     std::vector<std::string_view> arguments = c.options;
     arguments.push_back("-f");
     const auto parsed = ParseCommandLine(arguments);
@@ -183,7 +160,7 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
 
 TEST(ApplySeparatorsTest, TellsWhichCharacterCollides) {
   const SeparatorsGuard separators('.', ',');
-  const ScopedLocale locale("C");
+  const EnvironmentVariableGuard locale("LC_ALL", "C");
   const auto parsed = ParseCommandLine({"-f", "--decimal-separator=\xC2\xB7", "--thousands-separator=\xC2\xB7"});
   const std::optional<UsageError> error = ApplySeparators(std::get<ConvertOptions>(parsed));
   ASSERT_TRUE(error);

@@ -15,6 +15,7 @@
 
 #include "convert/CommandLine.h"
 #include "core/Conversion.h"
+#include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/convert/TemporaryFile.h"
 
@@ -27,10 +28,10 @@ struct ProgramRun {
 };
 
 // The program on `arguments` with `input` as its standard input, in the C
-// locale (thousands separator ','); separators restored afterwards.
+// locale (thousands separator ','); separators and locale restored afterwards.
 ProgramRun RunProgram(const std::vector<std::string_view>& arguments, const std::string& input = {}) {
   const SeparatorsGuard separators('.', ',');
-  setenv("LC_ALL", "C", 1);
+  const EnvironmentVariableGuard locale("LC_ALL", "C");
   const TemporaryFile in(input);
   const TemporaryFile out;
   const TemporaryFile err;
@@ -177,7 +178,7 @@ TEST(ConvertProgramTest, StrictStopsInTheMiddleOfALongInput) {
 // converter waits for more input, or both would wait for ever.
 TEST(ConvertProgramTest, WritesWhatItHasBeforeWaitingForInput) {
   const SeparatorsGuard separators('.', ',');
-  setenv("LC_ALL", "C", 1);
+  const EnvironmentVariableGuard locale("LC_ALL", "C");
   int toProgram[2];
   int fromProgram[2];
   ASSERT_EQ(pipe(toProgram), 0);

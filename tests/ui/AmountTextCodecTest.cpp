@@ -1,7 +1,6 @@
 // The text edge between Qt and the core: Windows-1252 both ways, and the
-// line breaks of an entry field.
+// line breaks and no-break spaces of an entry field.
 
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <iconv.h>
@@ -11,6 +10,9 @@
 
 #include "core/Windows1252.h"
 #include "ui/AmountTextCodec.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/controls/EntryField.h"
+#include "ui/WidgetConversionRow.h"
 
 namespace {
 
@@ -150,13 +152,15 @@ void AmountTextCodecTest::amountTextLinesBackToQt() {
   QCOMPARE(FromAmountTextLines(bytes.toStdString()), text);
 }
 
+// What a conversion reads from the window's entry field, through its row.
 void AmountTextCodecTest::readsAnEntryFieldWithItsNoBreakSpacesAndLineBreaks() {
-  QPlainTextEdit field;
-  field.setPlainText(FromAmountTextLines("1\xA0" "000\r\n5"));
+  EntryField field;
+  AutoSizeLabel result;
+  field.SetText(FromAmountTextLines("1\xA0" "000\r\n5"));
 
-  QCOMPARE(QByteArray::fromStdString(ToAmountTextLines(field.document()->toRawText())), QByteArray("1\xA0" "000\r\n5"));
+  QCOMPARE(QByteArray::fromStdString(WidgetConversionRow(field, result).EntryText()), QByteArray("1\xA0" "000\r\n5"));
   // Why the raw text: the plain text has already lost the no-break space.
-  QCOMPARE(QByteArray::fromStdString(ToAmountTextLines(field.toPlainText())), QByteArray("1 000\r\n5"));
+  QCOMPARE(QByteArray::fromStdString(ToAmountTextLines(field.Text())), QByteArray("1 000\r\n5"));
 }
 
 // Text pasted into an entry field arrives as UTF-8 and is decoded by Qt; the

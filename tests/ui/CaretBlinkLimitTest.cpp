@@ -12,28 +12,9 @@
 
 #include "ui/CaretBlinkLimit.h"
 #include "ui/controls/EntryField.h"
+#include "tests/ui/FieldOnWindow.h"
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// A shown window with an entry field, which has the focus, and a button.
-struct FieldOnWindow {
-    QWidget window;
-    EntryField* field = new EntryField(&window);
-    QPushButton* button = new QPushButton(&window);
-
-    FieldOnWindow()
-    {
-        field->setGeometry(10, 10, 118, 28);
-        button->setGeometry(150, 10, 60, 25);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        field->setFocus();
-    }
-};
-
-}  // namespace
 
 class CaretBlinkLimitTest : public QObject {
     Q_OBJECT
@@ -82,7 +63,7 @@ void CaretBlinkLimitTest::inputStartsBlinkingAgain()
     } else if (input == QLatin1String("click")) {
         QTest::mouseClick(fixture.field->viewport(), Qt::LeftButton);
     } else if (input == QLatin1String("focus change")) {
-        fixture.button->setFocus();
+        fixture.other->setFocus();
     } else {
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("2"));

@@ -17,31 +17,10 @@
 
 #include "ui/layout/DesignFonts.h"
 #include "ui/controls/EntryField.h"
+#include "tests/ui/FieldOnWindow.h"
 #include "tests/ui/ImageColours.h"
 
 namespace {
-
-// A shown window with an entry field like the window's and a button to take
-// the focus away from it.
-struct FieldOnWindow {
-    QWidget window;
-    EntryField* field;
-    QPushButton* other;
-
-    FieldOnWindow() : field(new EntryField(&window)), other(new QPushButton(&window))
-    {
-        SubstituteDesignFonts();
-        field->setFont(DesignFont(21, true));
-        field->SetAlignment(Qt::AlignRight);
-        field->SetMaxLength(11);
-        field->setGeometry(14, 16, 118, 28);
-        other->setGeometry(200, 16, 60, 25);
-        window.resize(300, 80);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        field->setFocus();
-    }
-};
 
 // The lines the field's one paragraph is wrapped into.
 int LineCount(const EntryField& field)

@@ -20,25 +20,11 @@
 #include "ui/controls/EntryField.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/Unit1.h"
+#include "tests/ui/FormControls.h"
 
 namespace {
 
 constexpr QRgb Aqua = qRgb(0, 255, 255);
-
-// The window's controls by name, as the rows of the tables below name them.
-QWidget* ControlNamed(const TForm1& form, const QString& name)
-{
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Label2", form.Label2}, {"Label3", form.Label3}, {"Label4", form.Label4},
-        {"Label5", form.Label5}, {"Label6", form.Label6}, {"Label7", form.Label7},
-        {"Image1", form.Image1}, {"Image2", form.Image2}, {"Memo1", form.Memo1},
-        {"Memo2", form.Memo2},   {"Button1", form.Button1}, {"Button2", form.Button2},
-    };
-    for (const auto& [controlName, control] : controls)
-        if (name == QLatin1String(controlName))
-            return control;
-    return nullptr;
-}
 
 // The window shown on the offscreen screen with its client area at `client`.
 void ShowWithClientSize(TForm1& form, QSize client)

@@ -2,62 +2,53 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTest>
 
 #include <memory>
 
 #include "app/FrenchTranslation.h"
-
-namespace {
-
-// The items of a menu as the user reads them: no access-key '&', no
-// shortcut text after the tab, separators left out.
-QStringList ItemTexts(const QMenu& menu) {
-  QStringList texts;
-  const auto actions = menu.actions();
-  for (const QAction* action : actions) {
-    if (!action->isSeparator()) {
-      texts << action->text().section(u'\t', 0, 0).remove(u'&');
-    }
-  }
-  return texts;
-}
-
-}  // namespace
+#include "ui/controls/EntryField.h"
+#include "tests/ui/MenuItemTexts.h"
 
 class FrenchTranslationTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase();
-  void editingMenuReadsInFrench_data();
-  void editingMenuReadsInFrench();
+  void qtEditingMenuReadsInFrench();
+  void entryFieldMenuReadsInFrench();
 };
 
 void FrenchTranslationTest::initTestCase() { QVERIFY(InstallFrenchTranslation(*qApp)); }
 
-void FrenchTranslationTest::editingMenuReadsInFrench_data() {
-  QTest::addColumn<bool>("plain");
-  // Both of Qt's text edits build their menu from the same translated texts;
-  // the entry field is one of them.
-  QTest::newRow("QTextEdit") << false;
-  QTest::newRow("QPlainTextEdit") << true;
-}
-
-void FrenchTranslationTest::editingMenuReadsInFrench() {
-  QFETCH(bool, plain);
-  QTextEdit richField;
-  QPlainTextEdit plainField;
-  const std::unique_ptr<QMenu> menu(plain ? plainField.createStandardContextMenu()
-                                          : richField.createStandardContextMenu());
+// Qt's text edit, whose menu the entry field's starts from: every item
+// translated, redo included, and the access keys come with the translation.
+void FrenchTranslationTest::qtEditingMenuReadsInFrench() {
+  QTextEdit field;
+  const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
 
   QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "R\u00E9tablir", "Couper", "Copier", "Coller", "Supprimer",
                                           "Tout s\u00E9lectionner"}));
-  // The access keys come with the translation.
   QVERIFY(menu->actions().front()->text().contains(u'&'));
+}
+
+// The menu the entry field opens, as the user gets it from the menu key.
+void FrenchTranslationTest::entryFieldMenuReadsInFrench() {
+  EntryField field;
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(&field, &request);
+  const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+
+  const QStringList items = ItemTexts(*menu);
+  const bool accessKey = menu->actions().front()->text().contains(u'&');
+  menu->close();
+  QCOMPARE(items, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer", "Tout s\u00E9lectionner"}));
+  QVERIFY(accessKey);
 }
 
 QTEST_MAIN(FrenchTranslationTest)

@@ -28,7 +28,7 @@ class HandlerBoundaryTest : public QObject {
   void failureIsShownInTheErrorBox_data();
   void failureIsShownInTheErrorBox();
   void handlerThatSucceedsShowsNothing();
-  void stepsAfterTheFailureDoNotRun();
+  void boxShowsOnceBeforeRunHandlerReturns();
   void mouseGrabIsReleasedBeforeTheBox();
   void openPopupIsClosedBeforeTheBox();
 };
@@ -81,7 +81,10 @@ void HandlerBoundaryTest::handlerThatSucceedsShowsNothing() {
   QVERIFY(!probe.Box().has_value());
 }
 
-void HandlerBoundaryTest::stepsAfterTheFailureDoNotRun() {
+// The box shows while RunHandler runs, after what the handler did before it
+// failed, and RunHandler returns once it is closed: the handler is not run
+// again, the box is not left for later, and the failure goes no further.
+void HandlerBoundaryTest::boxShowsOnceBeforeRunHandlerReturns() {
   QStringList steps;
   MessageBoxProbe probe([&steps](QDialog& box) {
     steps << QStringLiteral("box");
@@ -90,7 +93,6 @@ void HandlerBoundaryTest::stepsAfterTheFailureDoNotRun() {
   RunHandler([&steps] {
     steps << QStringLiteral("read");
     throw EConvertError("abc");
-    steps << QStringLiteral("rewrite");  // the step the failure must cut off
   });
   steps << QStringLiteral("after");
 

@@ -2,24 +2,15 @@
 // asks nothing. The desktop is replaced by a handler that records the URL,
 // so no viewer is ever started.
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 #include "ui/HelpCommand.h"
-
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
+#include "tests/ui/HelpDesktop.h"
 
 class HelpCommandTest : public QObject {
   Q_OBJECT
@@ -33,23 +24,17 @@ class HelpCommandTest : public QObject {
   void followsTheCurrentDirectoryAtEachRequest();
 
  private:
-  static bool WriteHelpFile(const QString& directory) {
-    QFile file(QDir(directory).filePath(QString::fromLatin1(HelpFileName)));
-    return file.open(QIODevice::WriteOnly) && file.write("Aide\n") == 5;
-  }
-
-  UrlRecorder desktop_;
+  std::unique_ptr<DesktopRecorder> desktop_;
   QString startDirectory_;
 };
 
 void HelpCommandTest::init() {
   startDirectory_ = QDir::currentPath();
-  desktop_.opened.clear();
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop_, "Open");
+  desktop_ = std::make_unique<DesktopRecorder>();
 }
 
 void HelpCommandTest::cleanup() {
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  desktop_.reset();
   QDir::setCurrent(startDirectory_);
 }
 
@@ -74,9 +59,9 @@ void HelpCommandTest::opensTheFileOfTheCurrentDirectory() {
 
   OpenHelpFile();
 
-  QCOMPARE(desktop_.opened.size(), 1);
-  QVERIFY(desktop_.opened.front().isLocalFile());
-  QCOMPARE(desktop_.opened.front().toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->Opened.size(), 1);
+  QVERIFY(desktop_->Opened.front().isLocalFile());
+  QCOMPARE(desktop_->Opened.front().toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
 }
 
 void HelpCommandTest::asksNothingWhenTheFileIsMissing() {
@@ -86,7 +71,7 @@ void HelpCommandTest::asksNothingWhenTheFileIsMissing() {
 
   OpenHelpFile();
 
-  QVERIFY(desktop_.opened.isEmpty());
+  QVERIFY(desktop_->Opened.isEmpty());
 }
 
 // The file is looked for where the process stands when asked, not where it
@@ -104,9 +89,9 @@ void HelpCommandTest::followsTheCurrentDirectoryAtEachRequest() {
     OpenHelpFile();
   }
 
-  QCOMPARE(desktop_.opened.size(), 2);
-  QCOMPARE(desktop_.opened.at(0).toLocalFile(), first.filePath(QStringLiteral("Valcorin.txt")));
-  QCOMPARE(desktop_.opened.at(1).toLocalFile(), second.filePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->Opened.size(), 2);
+  QCOMPARE(desktop_->Opened.at(0).toLocalFile(), first.filePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->Opened.at(1).toLocalFile(), second.filePath(QStringLiteral("Valcorin.txt")));
 }
 
 QTEST_MAIN(HelpCommandTest)

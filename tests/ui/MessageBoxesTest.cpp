@@ -98,10 +98,8 @@ class MessageBoxesTest : public QObject {
 };
 
 void MessageBoxesTest::plainBoxShowsTextAloneUnderTheTitle() {
-  // The conversions take the box as their sink, exactly as declared.
-  const PlainMessageSink sink = ShowPlainMessage;
   MessageBoxProbe probe(Accept);
-  sink(TooRichMessage);
+  ShowPlainMessage(TooRichMessage);
 
   const auto& box = probe.Box();
   QVERIFY(box.has_value());

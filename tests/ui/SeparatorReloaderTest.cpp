@@ -7,31 +7,10 @@
 
 #include "core/AmountText.h"
 #include "app/SeparatorReloader.h"
+#include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 
 namespace {
-
-// Sets LC_ALL for one test and restores it (or its absence) afterwards.
-class LocaleEnvironmentGuard {
- public:
-  explicit LocaleEnvironmentGuard(const char* locale)
-      : wasSet_(qEnvironmentVariableIsSet("LC_ALL")), saved_(qgetenv("LC_ALL")) {
-    qputenv("LC_ALL", locale);
-  }
-  ~LocaleEnvironmentGuard() {
-    if (wasSet_) {
-      qputenv("LC_ALL", saved_);
-    } else {
-      qunsetenv("LC_ALL");
-    }
-  }
-  LocaleEnvironmentGuard(const LocaleEnvironmentGuard&) = delete;
-  LocaleEnvironmentGuard& operator=(const LocaleEnvironmentGuard&) = delete;
-
- private:
-  bool wasSet_;
-  QByteArray saved_;
-};
 
 // Windows with children, so that Qt has widgets to pass a change on to.
 struct SomeWindows {
@@ -77,7 +56,7 @@ void SeparatorReloaderTest::reloadsBothSeparatorsFromTheLocaleNow() {
 
   SeparatorReloader reloader;
   const SeparatorsGuard separators('x', 'y');
-  const LocaleEnvironmentGuard environment(locale.constData());
+  const EnvironmentVariableGuard environment("LC_ALL", locale.constData());
 
   QEvent announcement(QEvent::LocaleChange);
   QCoreApplication::sendEvent(qApp, &announcement);

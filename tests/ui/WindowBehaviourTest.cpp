@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -26,6 +25,7 @@
 
 #include <clocale>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/AmountText.h"
@@ -39,47 +39,14 @@
 #include "ui/controls/PictureBox.h"
 #include "app/SeparatorReloader.h"
 #include "ui/Unit1.h"
+#include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/ui/FormControls.h"
+#include "tests/ui/HelpDesktop.h"
 #include "tests/ui/ImageColours.h"
+#include "tests/ui/MenuItemTexts.h"
 
 namespace {
-
-// Sets LC_ALL for one test and restores it (or its absence) afterwards.
-class LocaleEnvironmentGuard {
-public:
-    explicit LocaleEnvironmentGuard(const char* locale)
-        : WasSet(qEnvironmentVariableIsSet("LC_ALL")), Saved(qgetenv("LC_ALL"))
-    {
-        qputenv("LC_ALL", locale);
-    }
-    ~LocaleEnvironmentGuard()
-    {
-        if (WasSet)
-            qputenv("LC_ALL", Saved);
-        else
-            qunsetenv("LC_ALL");
-    }
-    LocaleEnvironmentGuard(const LocaleEnvironmentGuard&) = delete;
-    LocaleEnvironmentGuard& operator=(const LocaleEnvironmentGuard&) = delete;
-
-private:
-    bool WasSet;
-    QByteArray Saved;
-};
-
-// The window shown and active, with the separators of a C locale: "." and
-// ",". Its first activation has run.
-struct ShownWindow {
-    SeparatorsGuard Separators{'.', ','};
-    TForm1 Form;
-
-    ShownWindow()
-    {
-        Form.show();
-        Form.activateWindow();
-    }
-    bool Ready() { return QTest::qWaitForWindowActive(&Form); }
-};
 
 // Keys as the keyboard sends them: to the window that has the focus, and
 // there to its focused widget, each key after the previous one has been
@@ -117,19 +84,6 @@ QTestEventList Keys(std::initializer_list<Qt::Key> keys)
     for (const Qt::Key key : keys)
         events.addKeyClick(key);
     return events;
-}
-
-QWidget* ControlNamed(const TForm1& form, const QString& name)
-{
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Memo1", form.Memo1},   {"Memo2", form.Memo2},   {"Button1", form.Button1},
-        {"Button2", form.Button2}, {"Label2", form.Label2}, {"Label5", form.Label5},
-        {"Image1", form.Image1}, {"Image2", form.Image2}, {"Surface", form.Client()},
-    };
-    for (const auto& [controlName, control] : controls)
-        if (name == QLatin1String(controlName))
-            return control;
-    return nullptr;
 }
 
 QString NameOf(const TForm1& form, const QWidget* widget)
@@ -176,29 +130,6 @@ QString SelectedText(const EntryField* field)
 {
     return field->textCursor().selectedText();
 }
-
-// The items of a menu as the user reads them: no access-key '&', no
-// shortcut text, separators left out.
-QStringList ItemTexts(const QMenu& menu)
-{
-    QStringList texts;
-    const auto actions = menu.actions();
-    for (const QAction* action : actions)
-        if (!action->isSeparator())
-            texts << action->text().section(u'\t', 0, 0).remove(u'&');
-    return texts;
-}
-
-// Records what the window asks the desktop to open.
-class DesktopRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
-};
 
 // Stands in for the user in front of a context menu opened with exec():
 // records which menu opened where, then does `choose` to it.
@@ -292,11 +223,13 @@ private slots:
     void localeChangeEndsForcedDecimalSeparator();
 
 private:
-    void WriteHelpFile();
-
-    DesktopRecorder Desktop;
+    std::unique_ptr<DesktopRecorder> Desktop;
     QString StartDirectory;
     std::unique_ptr<QTemporaryDir> HelpDirectory;
+    // The window of each test, shown and active, with the separators of a C
+    // locale: "." and ","; its first activation has run.
+    std::optional<SeparatorsGuard> Separators;
+    std::unique_ptr<TForm1> Form;
 };
 
 void WindowBehaviourTest::initTestCase()
@@ -309,39 +242,38 @@ void WindowBehaviourTest::initTestCase()
 
 // Each test runs in a directory of its own, holding the help file unless
 // the test removes it; the desktop is a recorder, so nothing is opened.
+// Then the window is made, shown and activated.
 void WindowBehaviourTest::init()
 {
     HelpDirectory = std::make_unique<QTemporaryDir>();
     QVERIFY(HelpDirectory->isValid());
     QVERIFY(QDir::setCurrent(HelpDirectory->path()));
-    WriteHelpFile();
-    Desktop.Opened.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Desktop, "Open");
+    QVERIFY(WriteHelpFile(HelpDirectory->path()));
+    Desktop = std::make_unique<DesktopRecorder>();
+
+    Separators.emplace('.', ',');
+    Form = std::make_unique<TForm1>();
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
 }
 
 void WindowBehaviourTest::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Form.reset();
+    Separators.reset();
+    Desktop.reset();
     QDir::setCurrent(StartDirectory);
     HelpDirectory.reset();
 }
 
-void WindowBehaviourTest::WriteHelpFile()
-{
-    QFile file(QDir(HelpDirectory->path()).filePath(QString::fromLatin1(HelpFileName)));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write("Aide\n"), 5);
-}
-
 void WindowBehaviourTest::startsWithFocusInEmptyEurosField()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    QCOMPARE(FocusName(window.Form), QStringLiteral("Memo1"));
-    QVERIFY(window.Form.Memo1->Text().isEmpty());
-    QCOMPARE(window.Form.Memo1->textCursor().position(), 0);
-    QCOMPARE(window.Form.windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
-    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&window.Form);
+    QCOMPARE(FocusName(*Form), QStringLiteral("Memo1"));
+    QVERIFY(Form->Memo1->Text().isEmpty());
+    QCOMPARE(Form->Memo1->textCursor().position(), 0);
+    QCOMPARE(Form->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(Form.get());
     QCOMPARE(shown->role(), QAccessible::Window);
     QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Valcorin (Dastrelon)"));
 }
@@ -377,9 +309,7 @@ void WindowBehaviourTest::enterConverts()
     QFETCH(QTestEventList, enter);
     QFETCH(QString, entry);
     QFETCH(QString, result);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     const bool euros = field == QLatin1String("Memo1");
     EntryField* entryField = euros ? form.Memo1 : form.Memo2;
     AutoSizeLabel* resultLabel = euros ? form.Label5 : form.Label6;
@@ -425,15 +355,13 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits()
     QFETCH(QString, typed);
     QFETCH(QString, entry);
     QFETCH(bool, refused);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    auto* entryField = static_cast<EntryField*>(ControlNamed(window.Form, field));
+    auto* entryField = static_cast<EntryField*>(ControlNamed(*Form, field));
     TypeInto(entryField, typed);
 
     MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
     PressEnter();
     QCOMPARE(probe.Box().has_value(), refused);
-    QVERIFY(BackInWindow(window.Form));
+    QVERIFY(BackInWindow(*Form));
     QCoreApplication::processEvents();
 
     QCOMPARE(entryField->Text(), entry);
@@ -449,9 +377,7 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits()
 // a line break in the entry, which is no amount.
 void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("100"));
     Send(Key(Qt::Key_Return, Qt::ControlModifier));
     QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
@@ -495,9 +421,7 @@ void WindowBehaviourTest::unreadableAmountShowsErrorBox()
     QFETCH(QString, trigger);
     QFETCH(QString, shown);
     QFETCH(QString, entry);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
     TypeInto(entryField, QStringLiteral("1"));
@@ -551,9 +475,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry()
     QFETCH(QString, typed);
     QFETCH(QTestEventList, close);
     QFETCH(QString, entry);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
 
@@ -580,9 +502,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry()
 // field shows once the keyboard brings the focus back to it.
 void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("152449.0151"));
 
     MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
@@ -611,9 +531,7 @@ void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton()
 // and the line break makes that rewriting fail in its turn. No text is lost.
 void WindowBehaviourTest::ctrlEnterOnRefusedAmountLosesNoText()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("999999"));
 
     std::unique_ptr<MessageBoxProbe> errorProbe;
@@ -665,9 +583,7 @@ void WindowBehaviourTest::dialogKeysMoveFocus()
     QFETCH(QString, start);
     QFETCH(QTestEventList, keys);
     QFETCH(QString, focus);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
     Send(keys);
@@ -696,9 +612,7 @@ void WindowBehaviourTest::keysOnButton()
 {
     QFETCH(QTestEventList, keys);
     QFETCH(bool, pressed);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("100"));
     form.Button1->setFocus(Qt::TabFocusReason);
 
@@ -727,9 +641,7 @@ void WindowBehaviourTest::keysNeverScrollTheWindow()
 {
     QFETCH(QString, start);
     QFETCH(QTestEventList, keys);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     form.resize(300, 80);
     QCoreApplication::processEvents();
     QVERIFY(form.HorzScrollBar()->isVisible());
@@ -748,10 +660,8 @@ void WindowBehaviourTest::keysNeverScrollTheWindow()
 
 void WindowBehaviourTest::typingStopsAtMaxLength()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TypeInto(window.Form.Memo2, QStringLiteral("123456789012"));
-    QCOMPARE(window.Form.Memo2->Text(), QStringLiteral("12345678901"));
+    TypeInto(Form->Memo2, QStringLiteral("123456789012"));
+    QCOMPARE(Form->Memo2->Text(), QStringLiteral("12345678901"));
 }
 
 void WindowBehaviourTest::f1OpensHelpFromEveryControl_data()
@@ -768,9 +678,7 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl_data()
 void WindowBehaviourTest::f1OpensHelpFromEveryControl()
 {
     QFETCH(QString, start);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("12"));
     Send(Key(Qt::Key_Left, Qt::ShiftModifier));
     TypeInto(form.Memo2, QStringLiteral("34"));
@@ -780,8 +688,8 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl()
 
     Send(Key(Qt::Key_F1));
 
-    QCOMPARE(Desktop.Opened.size(), 1);
-    QCOMPARE(Desktop.Opened.front().toLocalFile(),
+    QCOMPARE(Desktop->Opened.size(), 1);
+    QCOMPARE(Desktop->Opened.front().toLocalFile(),
              QDir(HelpDirectory->path()).absoluteFilePath(QStringLiteral("Valcorin.txt")));
     QCOMPARE(memo1Keys.count() + memo2Keys.count(), 0);
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
@@ -805,16 +713,14 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
 {
     QFETCH(QString, start);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo1, QStringLiteral("12"));
     ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Trigger(Key(Qt::Key_F1, modifiers));
 
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
     QVERIFY(QApplication::activeWindow() == &form);
@@ -823,15 +729,13 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
 
 void WindowBehaviourTest::f1WithoutHelpFileShowsNothing()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QVERIFY(QFile::remove(QString::fromLatin1(HelpFileName)));
 
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Send(Key(Qt::Key_F1));
 
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     TypeInto(form.Memo1, QStringLiteral("100"));
     PressEnter();
@@ -850,9 +754,7 @@ void WindowBehaviourTest::doubleClickClearsRow_data()
 void WindowBehaviourTest::doubleClickClearsRow()
 {
     QFETCH(QString, field);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     const QRect firstLabel5 = form.Label5->geometry();
     const QRect firstLabel6 = form.Label6->geometry();
     TypeInto(form.Memo1, QStringLiteral("100"));
@@ -883,9 +785,7 @@ void WindowBehaviourTest::doubleClickClearsRow()
 // entry, which a thousands separator "," makes unreadable.
 void WindowBehaviourTest::doubleClickOnButtonConvertsTwice()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     TypeInto(form.Memo2, QStringLiteral("1000"));
     QSignalSpy clicks(form.Button2, &QPushButton::clicked);
 
@@ -913,9 +813,7 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
 {
     QFETCH(QString, control);
     QFETCH(QPoint, at);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QWidget* widget = ControlNamed(form, control);
 
     MenuProbe menu;
@@ -924,7 +822,7 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
     QCOMPARE(menu.Menu, form.PopupMenu1);
     QCOMPARE(menu.Position, widget->mapToGlobal(at));
     QCOMPARE(menu.Items, QStringList{QStringLiteral("Aide")});
-    QVERIFY(Desktop.Opened.isEmpty());
+    QVERIFY(Desktop->Opened.isEmpty());
 }
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
@@ -937,9 +835,7 @@ void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft()
 {
     QFETCH(QString, request);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     form.Button2->setFocus(Qt::TabFocusReason);
 
     std::unique_ptr<MenuProbe> menu;
@@ -972,9 +868,7 @@ void WindowBehaviourTest::fieldContextMenuIsEditingMenu()
 {
     QFETCH(QString, field);
     QFETCH(QString, request);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
     entryField->setFocus(Qt::OtherFocusReason);
     Send(Typed(QStringLiteral("12")));
@@ -1016,9 +910,7 @@ void WindowBehaviourTest::otherF10KeysOpenNoMenu()
 {
     QFETCH(QString, control);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     ControlNamed(form, control)->setFocus(Qt::TabFocusReason);
 
     Trigger(Key(Qt::Key_F10, modifiers));
@@ -1033,15 +925,13 @@ void WindowBehaviourTest::otherF10KeysOpenNoMenu()
 // The access key A chooses the one item.
 void WindowBehaviourTest::choosingAideOpensHelp()
 {
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
 
     MenuProbe menu([](QMenu& opened) { QTest::keyClick(&opened, Qt::Key_A); });
     SendContextMenu(form.Label6, QContextMenuEvent::Mouse, QPoint(2, 2));
 
     QCOMPARE(menu.Menu, form.PopupMenu1);
-    QCOMPARE(Desktop.Opened.size(), 1);
+    QCOMPARE(Desktop->Opened.size(), 1);
     QVERIFY(!form.PopupMenu1->isVisible());
 }
 
@@ -1050,6 +940,9 @@ void WindowBehaviourTest::choosingAideOpensHelp()
 // forces nothing again.
 void WindowBehaviourTest::firstActivationSetsDecimalSeparatorOnce()
 {
+    // The shared window has been activated already: this test needs one
+    // that has not, made under a locale's separators.
+    Form.reset();
     SeparatorsGuard separators(',', ' ');
     TForm1 form;
     QCOMPARE(DecimalSeparator, ',');
@@ -1080,11 +973,9 @@ void WindowBehaviourTest::localeChangeEndsForcedDecimalSeparator()
 {
     if (!LocaleInstalled("fr_FR.UTF-8"))
         QSKIP("the fr_FR.UTF-8 locale is not installed (scripts/install-deps.sh generates it)");
-    ShownWindow window;
-    QVERIFY(window.Ready());
-    TForm1& form = window.Form;
+    TForm1& form = *Form;
     QCOMPARE(DecimalSeparator, '.');
-    LocaleEnvironmentGuard french("fr_FR.UTF-8");
+    const EnvironmentVariableGuard french("LC_ALL", "fr_FR.UTF-8");
     const std::unique_ptr<SeparatorReloader> reloader = std::make_unique<SeparatorReloader>();
 
     QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
