@@ -66,11 +66,11 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-ExitOnDisplayFailure::ExitOnDisplayFailure() : Previous(qInstallMessageHandler(HoldOrExit)) {}
+ExitOnDisplayFailure::ExitOnDisplayFailure() : previous_(qInstallMessageHandler(HoldOrExit)) {}
 
 ExitOnDisplayFailure::~ExitOnDisplayFailure()
 {
-    qInstallMessageHandler(Previous);
+    qInstallMessageHandler(previous_);
     std::vector<HeldMessage> held;
     held.swap(Held());
     for (const HeldMessage& message : held)

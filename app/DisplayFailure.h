@@ -18,5 +18,5 @@ public:
     ExitOnDisplayFailure& operator=(const ExitOnDisplayFailure&) = delete;
 
 private:
-    QtMessageHandler Previous;
+    QtMessageHandler previous_;
 };

@@ -22,14 +22,14 @@ bool IsInput(const QEvent& event)
 }  // namespace
 
 CaretBlinkLimit::CaretBlinkLimit(std::chrono::milliseconds timeout)
-    : QObject(QCoreApplication::instance()), DesktopFlashTime(QApplication::cursorFlashTime())
+    : QObject(QCoreApplication::instance()), desktopFlashTime_(QApplication::cursorFlashTime())
 {
-    Timeout.setSingleShot(true);
-    Timeout.setInterval(timeout);
-    connect(&Timeout, &QTimer::timeout, this, &CaretBlinkLimit::StopBlinking);
+    timeout_.setSingleShot(true);
+    timeout_.setInterval(timeout);
+    connect(&timeout_, &QTimer::timeout, this, &CaretBlinkLimit::StopBlinking);
     connect(qApp, &QApplication::focusChanged, this, &CaretBlinkLimit::InputArrived);
     QCoreApplication::instance()->installEventFilter(this);
-    Timeout.start();
+    timeout_.start();
 }
 
 // An input event is seen once for each widget it climbs through; restarting
@@ -43,15 +43,15 @@ bool CaretBlinkLimit::eventFilter(QObject*, QEvent* event)
 
 void CaretBlinkLimit::InputArrived()
 {
-    if (Stopped) {
-        Stopped = false;
-        QApplication::setCursorFlashTime(DesktopFlashTime);
+    if (stopped_) {
+        stopped_ = false;
+        QApplication::setCursorFlashTime(desktopFlashTime_);
     }
-    Timeout.start();
+    timeout_.start();
 }
 
 void CaretBlinkLimit::StopBlinking()
 {
-    Stopped = true;
+    stopped_ = true;
     QApplication::setCursorFlashTime(0);
 }

@@ -34,7 +34,7 @@ private:
     void InputArrived();
     void StopBlinking();
 
-    QTimer Timeout;
-    int DesktopFlashTime;
-    bool Stopped = false;
+    QTimer timeout_;
+    int desktopFlashTime_;
+    bool stopped_ = false;
 };

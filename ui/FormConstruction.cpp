@@ -116,7 +116,7 @@ bool CarriesOwnFont(const ComponentRow& row)
 template <>
 AutoSizeLabel* TForm1::NewComponent<AutoSizeLabel>(const ComponentRow& row)
 {
-    auto* label = new AutoSizeLabel(Surface);
+    auto* label = new AutoSizeLabel(surface_);
     ApplyFont(label, *row.font, QPalette::WindowText);
     label->SetAlignment(row.alignment);
     label->SetCaption(CaptionOf(row));
@@ -127,7 +127,7 @@ AutoSizeLabel* TForm1::NewComponent<AutoSizeLabel>(const ComponentRow& row)
 template <>
 PictureBox* TForm1::NewComponent<PictureBox>(const ComponentRow& row)
 {
-    auto* picture = new PictureBox(Surface);
+    auto* picture = new PictureBox(surface_);
     picture->SetPicture(EuroSignPicture());
     picture->setGeometry(row.bounds);
     return picture;
@@ -136,7 +136,7 @@ PictureBox* TForm1::NewComponent<PictureBox>(const ComponentRow& row)
 template <>
 EntryField* TForm1::NewComponent<EntryField>(const ComponentRow& row)
 {
-    auto* field = new EntryField(Surface);
+    auto* field = new EntryField(surface_);
     ApplyFont(field, *row.font, QPalette::Text);
     field->SetAlignment(row.alignment);
     field->SetMaxLength(row.maxLength);
@@ -148,7 +148,7 @@ EntryField* TForm1::NewComponent<EntryField>(const ComponentRow& row)
 template <>
 QPushButton* TForm1::NewComponent<QPushButton>(const ComponentRow& row)
 {
-    auto* button = new QPushButton(CaptionOf(row), Surface);
+    auto* button = new QPushButton(CaptionOf(row), surface_);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     if (row.pointingHand)
@@ -220,7 +220,7 @@ void TForm1::BuildComponents()
     for (AutoSizeLabel* label : {Label2, Label3, Label4, Label5, Label6, Label7})
         label->SizeToCaption();
     SetTabOrder(controls.data());
-    Surface->UpdateExtent();
+    surface_->UpdateExtent();
 }
 
 // The menu and its item are no controls: they take no place on the surface,

@@ -12,8 +12,8 @@
 
 void TForm1::setVisible(bool visible)
 {
-    if (visible && !Centred) {
-        Centred = true;
+    if (visible && !centred_) {
+        centred_ = true;
         CentreOnDesktop();
     }
     QWidget::setVisible(visible);
@@ -45,6 +45,6 @@ void TForm1::FitOuterSize()
     const QSize frame = frameGeometry().size() - size();
     if (frame.isNull())
         return;
-    OuterSizeFitted = true;
+    outerSizeFitted_ = true;
     resize(FormLayout::OuterSize - frame);
 }

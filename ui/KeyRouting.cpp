@@ -117,7 +117,7 @@ int VirtualKeyCode(const QKeyEvent& event)
 }
 
 KeyRouting::KeyRouting(QWidget& window, QList<QWidget*> tabOrder, QMenu& contextMenu)
-    : QObject(&window), Window(window), TabOrder(std::move(tabOrder)), ContextMenu(contextMenu)
+    : QObject(&window), window_(window), tabOrder_(std::move(tabOrder)), contextMenu_(contextMenu)
 {
     // An application-wide filter sees a key press at the focused control
     // before the control does, and again at each parent the key climbs to.
@@ -129,7 +129,7 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != &Window)
+    if (widget->window() != &window_)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
     QWidget* control = ControlOf(widget);
@@ -149,9 +149,9 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event)
 // the menu opens once the key has been handled, from the event loop.
 void KeyRouting::RequestContextMenuAfterKey()
 {
-    QTimer::singleShot(0, &Window, [this] {
+    QTimer::singleShot(0, &window_, [this] {
         QWidget* focus = QApplication::focusWidget();
-        if (focus != nullptr && focus->window() == &Window)
+        if (focus != nullptr && focus->window() == &window_)
             RequestContextMenuOf(focus);
     });
 }
@@ -166,7 +166,7 @@ bool KeyRouting::ControlTakes(const QWidget* control, const QKeyEvent& event)
 bool KeyRouting::RunShortcut(const QKeyEvent& event)
 {
     const QKeyCombination combination(Held(event), Qt::Key(event.key()));
-    QAction* item = ItemWithShortcut(ContextMenu, combination);
+    QAction* item = ItemWithShortcut(contextMenu_, combination);
     if (item == nullptr)
         return false;
     if (item->isEnabled())
@@ -182,7 +182,7 @@ bool KeyRouting::RunDialogKey(QWidget* control, const QKeyEvent& event)
     if (IsTab(event)) {
         if (held & Qt::ControlModifier)
             return false;
-        MoveFocus(control != nullptr ? control : ControlOf(Window.focusWidget()), !IsTabBackwards(event));
+        MoveFocus(control != nullptr ? control : ControlOf(window_.focusWidget()), !IsTabBackwards(event));
         return true;
     }
     if (control == nullptr || !IsButton(control))
@@ -202,8 +202,8 @@ bool KeyRouting::RunDialogKey(QWidget* control, const QKeyEvent& event)
 // window, the scroll area and the surface the controls stand on.
 QWidget* KeyRouting::ControlOf(QWidget* widget) const
 {
-    for (QWidget* inside = widget; inside != nullptr && inside != &Window; inside = inside->parentWidget()) {
-        if (TabOrder.contains(inside))
+    for (QWidget* inside = widget; inside != nullptr && inside != &window_; inside = inside->parentWidget()) {
+        if (tabOrder_.contains(inside))
             return inside;
     }
     return nullptr;
@@ -213,13 +213,13 @@ QWidget* KeyRouting::ControlOf(QWidget* widget) const
 // the last.
 void KeyRouting::MoveFocus(QWidget* from, bool forward)
 {
-    const auto count = TabOrder.size();
+    const auto count = tabOrder_.size();
     if (count == 0)
         return;
-    qsizetype index = from != nullptr ? TabOrder.indexOf(from) : (forward ? count - 1 : 0);
+    qsizetype index = from != nullptr ? tabOrder_.indexOf(from) : (forward ? count - 1 : 0);
     for (qsizetype step = 0; step < count; ++step) {
         index = (index + (forward ? 1 : count - 1)) % count;
-        QWidget* next = TabOrder[index];
+        QWidget* next = tabOrder_[index];
         if (TakesFocus(next)) {
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;

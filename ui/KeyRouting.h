@@ -66,7 +66,7 @@ private:
     QWidget* ControlOf(QWidget* widget) const;
     void MoveFocus(QWidget* from, bool forward);
 
-    QWidget& Window;
-    QList<QWidget*> TabOrder;
-    QMenu& ContextMenu;
+    QWidget& window_;
+    QList<QWidget*> tabOrder_;
+    QMenu& contextMenu_;
 };

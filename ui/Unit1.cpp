@@ -42,12 +42,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // The window font follows the screen's density; the buttons take it.
     setFont(DesignFont(WindowFontPixelHeight(ScreenPixelsPerInch()), FormLayout::WindowFont.bold));
 
-    Scroller = new QScrollArea(this);
-    Scroller->setFrameShape(QFrame::NoFrame);
-    Scroller->setFocusPolicy(Qt::NoFocus);
-    Scroller->setWidgetResizable(true);
-    Surface = new ClientArea;
-    Scroller->setWidget(Surface);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    surface_ = new ClientArea;
+    scroller_->setWidget(surface_);
 
     BuildComponents();
     // The focus is in the euros field when the window first shows.
@@ -68,17 +68,17 @@ TForm1::~TForm1()
 
 QWidget* TForm1::Client() const
 {
-    return Surface;
+    return surface_;
 }
 
 QScrollBar* TForm1::HorzScrollBar() const
 {
-    return Scroller->horizontalScrollBar();
+    return scroller_->horizontalScrollBar();
 }
 
 QScrollBar* TForm1::VertScrollBar() const
 {
-    return Scroller->verticalScrollBar();
+    return scroller_->verticalScrollBar();
 }
 
 // Platforms that know the frame before the window is mapped report it by the
@@ -89,15 +89,15 @@ bool TForm1::event(QEvent* event)
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::WindowActivate:
-        if (!Activated) {
-            Activated = true;
+        if (!activated_) {
+            activated_ = true;
             RunHandler([this] { FormActivate(); });
         }
         break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        if (!OuterSizeFitted)
+        if (!outerSizeFitted_)
             FitOuterSize();
         break;
     default:
@@ -108,7 +108,7 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::resizeEvent(QResizeEvent*)
 {
-    Scroller->setGeometry(rect());
+    scroller_->setGeometry(rect());
 }
 
 // Every binding runs its handler through RunHandler: Qt must never see an
@@ -141,8 +141,8 @@ void TForm1::BindHandlers()
 // view, however the focus came to it.
 void TForm1::KeepFocusInView(QWidget* control)
 {
-    if (control != nullptr && control->parentWidget() == Surface)
-        Scroller->ensureWidgetVisible(control, 0, 0);
+    if (control != nullptr && control->parentWidget() == surface_)
+        scroller_->ensureWidgetVisible(control, 0, 0);
 }
 
 // Buttons, labels, pictures and the background have no menu of their own

@@ -129,13 +129,13 @@ private:
     WidgetConversionRow FrancsRow() const;
     static void ClearRow(WidgetConversionRow row);
 
-    QScrollArea* Scroller = nullptr;
-    ClientArea* Surface = nullptr;
-    bool Centred = false;
-    bool OuterSizeFitted = false;
+    QScrollArea* scroller_ = nullptr;
+    ClientArea* surface_ = nullptr;
+    bool centred_ = false;
+    bool outerSizeFitted_ = false;
     // The window's activation runs FormActivate the first time only: every
     // message box hands the activation back when it closes.
-    bool Activated = false;
+    bool activated_ = false;
 };
 
 // The program's window, set while it is created and cleared when it goes.

@@ -35,6 +35,6 @@ public:
     void SetResultCaption(const std::string& caption) override;
 
 private:
-    EntryField& Entry;
-    AutoSizeLabel& Result;
+    EntryField& entry_;
+    AutoSizeLabel& result_;
 };

@@ -13,7 +13,8 @@
 
 namespace {
 
-// This test program's executable is ApplicationTitleTest: the rules make it this.
+// This test program's executable is ApplicationTitleTest: cut at no full stop,
+// every letter after the first lower-cased, it reads "Applicationtitletest".
 const QString OwnTitle = QStringLiteral("Applicationtitletest");
 
 }  // namespace

@@ -59,9 +59,9 @@ void HelpCommandTest::opensTheFileOfTheCurrentDirectory() {
 
   OpenHelpFile();
 
-  QCOMPARE(desktop_->Opened.size(), 1);
-  QVERIFY(desktop_->Opened.front().isLocalFile());
-  QCOMPARE(desktop_->Opened.front().toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->opened.size(), 1);
+  QVERIFY(desktop_->opened.front().isLocalFile());
+  QCOMPARE(desktop_->opened.front().toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
 }
 
 void HelpCommandTest::asksNothingWhenTheFileIsMissing() {
@@ -71,7 +71,7 @@ void HelpCommandTest::asksNothingWhenTheFileIsMissing() {
 
   OpenHelpFile();
 
-  QVERIFY(desktop_->Opened.isEmpty());
+  QVERIFY(desktop_->opened.isEmpty());
 }
 
 // The file is looked for where the process stands when asked, not where it
@@ -89,9 +89,9 @@ void HelpCommandTest::followsTheCurrentDirectoryAtEachRequest() {
     OpenHelpFile();
   }
 
-  QCOMPARE(desktop_->Opened.size(), 2);
-  QCOMPARE(desktop_->Opened.at(0).toLocalFile(), first.filePath(QStringLiteral("Valcorin.txt")));
-  QCOMPARE(desktop_->Opened.at(1).toLocalFile(), second.filePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->opened.size(), 2);
+  QCOMPARE(desktop_->opened.at(0).toLocalFile(), first.filePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->opened.at(1).toLocalFile(), second.filePath(QStringLiteral("Valcorin.txt")));
 }
 
 QTEST_MAIN(HelpCommandTest)

@@ -20,7 +20,7 @@ inline bool WriteHelpFile(const QString& directory) {
 }
 
 // While it lives, every file the program asks the desktop to open is
-// recorded in Opened, in order, and none is opened.
+// recorded in `opened`, in order, and none is opened.
 class DesktopRecorder : public QObject {
   Q_OBJECT
 
@@ -28,8 +28,8 @@ class DesktopRecorder : public QObject {
   DesktopRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
   ~DesktopRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
-  QList<QUrl> Opened;
+  QList<QUrl> opened;
 
  public slots:
-  void Open(const QUrl& url) { Opened << url; }
+  void Open(const QUrl& url) { opened << url; }
 };

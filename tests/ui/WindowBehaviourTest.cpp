@@ -688,8 +688,8 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl()
 
     Send(Key(Qt::Key_F1));
 
-    QCOMPARE(Desktop->Opened.size(), 1);
-    QCOMPARE(Desktop->Opened.front().toLocalFile(),
+    QCOMPARE(Desktop->opened.size(), 1);
+    QCOMPARE(Desktop->opened.front().toLocalFile(),
              QDir(HelpDirectory->path()).absoluteFilePath(QStringLiteral("Valcorin.txt")));
     QCOMPARE(memo1Keys.count() + memo2Keys.count(), 0);
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
@@ -720,7 +720,7 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing()
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Trigger(Key(Qt::Key_F1, modifiers));
 
-    QVERIFY(Desktop->Opened.isEmpty());
+    QVERIFY(Desktop->opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
     QVERIFY(QApplication::activeWindow() == &form);
@@ -735,7 +735,7 @@ void WindowBehaviourTest::f1WithoutHelpFileShowsNothing()
     MessageBoxProbe probe([](QDialog& box) { box.reject(); });
     Send(Key(Qt::Key_F1));
 
-    QVERIFY(Desktop->Opened.isEmpty());
+    QVERIFY(Desktop->opened.isEmpty());
     QVERIFY(!probe.Box().has_value());
     TypeInto(form.Memo1, QStringLiteral("100"));
     PressEnter();
@@ -822,7 +822,7 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer()
     QCOMPARE(menu.Menu, form.PopupMenu1);
     QCOMPARE(menu.Position, widget->mapToGlobal(at));
     QCOMPARE(menu.Items, QStringList{QStringLiteral("Aide")});
-    QVERIFY(Desktop->Opened.isEmpty());
+    QVERIFY(Desktop->opened.isEmpty());
 }
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data()
@@ -931,7 +931,7 @@ void WindowBehaviourTest::choosingAideOpensHelp()
     SendContextMenu(form.Label6, QContextMenuEvent::Mouse, QPoint(2, 2));
 
     QCOMPARE(menu.Menu, form.PopupMenu1);
-    QCOMPARE(Desktop->Opened.size(), 1);
+    QCOMPARE(Desktop->opened.size(), 1);
     QVERIFY(!form.PopupMenu1->isVisible());
 }
 

@@ -41,9 +41,9 @@ AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QWidget(parent)
 
 void AutoSizeLabel::SetCaption(const QString& caption)
 {
-    if (caption == CaptionText)
+    if (caption == captionText_)
         return;
-    CaptionText = caption;
+    captionText_ = caption;
     SizeToCaption();
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -52,13 +52,13 @@ void AutoSizeLabel::SetCaption(const QString& caption)
 
 void AutoSizeLabel::SetAlignment(Qt::Alignment alignment)
 {
-    TextAlign = alignment;
+    textAlign_ = alignment;
     update();
 }
 
 QSize AutoSizeLabel::CaptionSize() const
 {
-    const QString measured = CaptionText.isEmpty() ? QStringLiteral(" ") : CaptionText;
+    const QString measured = captionText_.isEmpty() ? QStringLiteral(" ") : captionText_;
     return QFontMetrics(font()).size(MeasureFlags, measured);
 }
 
@@ -76,7 +76,7 @@ void AutoSizeLabel::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     const int horizontal = AlignedRight() ? Qt::AlignRight : Qt::AlignLeft;
-    painter.drawText(rect(), MeasureFlags | horizontal | Qt::AlignTop, CaptionText);
+    painter.drawText(rect(), MeasureFlags | horizontal | Qt::AlignTop, captionText_);
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event)

@@ -24,11 +24,11 @@ class AutoSizeLabel : public QWidget {
 public:
     explicit AutoSizeLabel(QWidget* parent = nullptr);
 
-    QString Caption() const { return CaptionText; }
+    QString Caption() const { return captionText_; }
     void SetCaption(const QString& caption);
 
     // Qt::AlignRight aligns the caption right; anything else, left.
-    Qt::Alignment Alignment() const { return TextAlign; }
+    Qt::Alignment Alignment() const { return textAlign_; }
     void SetAlignment(Qt::Alignment alignment);
 
     // The size the caption takes in the label's font; an empty caption
@@ -44,8 +44,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QString CaptionText;
-    Qt::Alignment TextAlign = Qt::AlignLeft;
+    QString captionText_;
+    Qt::Alignment textAlign_ = Qt::AlignLeft;
 
-    bool AlignedRight() const { return TextAlign.testFlag(Qt::AlignRight); }
+    bool AlignedRight() const { return textAlign_.testFlag(Qt::AlignRight); }
 };

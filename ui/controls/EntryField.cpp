@@ -116,7 +116,7 @@ void EntryField::changeEvent(QEvent* event)
 
 void EntryField::SetMaxLength(int maxLength)
 {
-    Limit = std::max(0, maxLength);
+    limit_ = std::max(0, maxLength);
 }
 
 void EntryField::SetAlignment(Qt::Alignment alignment)
@@ -128,11 +128,11 @@ void EntryField::SetAlignment(Qt::Alignment alignment)
 
 int EntryField::Room() const
 {
-    if (Limit == 0)
+    if (limit_ == 0)
         return std::numeric_limits<int>::max();
     const int length = CharacterCount(toPlainText());
     const int selected = CharacterCount(textCursor().selectedText());
-    return std::max(0, Limit - (length - selected));
+    return std::max(0, limit_ - (length - selected));
 }
 
 void EntryField::InsertWithinLimit(const QString& text)
@@ -170,15 +170,15 @@ void EntryField::keyPressEvent(QKeyEvent* event)
 // inserted right after keyDown, and the posted call finds nothing to do.
 void EntryField::PostLineBreak()
 {
-    LineBreakPosted = true;
+    lineBreakPosted_ = true;
     QMetaObject::invokeMethod(this, &EntryField::InsertPostedLineBreak, Qt::QueuedConnection);
 }
 
 void EntryField::InsertPostedLineBreak()
 {
-    if (!LineBreakPosted)
+    if (!lineBreakPosted_)
         return;
-    LineBreakPosted = false;
+    lineBreakPosted_ = false;
     if (Room() > 0)
         insertPlainText(QStringLiteral("\n"));
 }

@@ -48,7 +48,7 @@ public:
     explicit EntryField(QWidget* parent = nullptr);
 
     // 0 means no limit.
-    int MaxLength() const { return Limit; }
+    int MaxLength() const { return limit_; }
     void SetMaxLength(int maxLength);
 
     void SetAlignment(Qt::Alignment alignment);
@@ -79,6 +79,6 @@ private:
     void PostLineBreak();
     void InsertPostedLineBreak();
 
-    int Limit = 0;
-    bool LineBreakPosted = false;
+    int limit_ = 0;
+    bool lineBreakPosted_ = false;
 };

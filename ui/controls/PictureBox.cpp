@@ -10,15 +10,15 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::SetPicture(const QPixmap& picture)
 {
-    Image = picture;
+    image_ = picture;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect covered(QPoint(0, 0), Image.deviceIndependentSize().toSize());
+    const QRect covered(QPoint(0, 0), image_.deviceIndependentSize().toSize());
     if (!covered.contains(rect()))
         painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawPixmap(0, 0, Image);
+    painter.drawPixmap(0, 0, image_);
 }

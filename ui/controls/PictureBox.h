@@ -13,12 +13,12 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    const QPixmap& Picture() const { return Image; }
+    const QPixmap& Picture() const { return image_; }
     void SetPicture(const QPixmap& picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap Image;
+    QPixmap image_;
 };
