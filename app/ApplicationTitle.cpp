@@ -52,7 +52,8 @@ std::string OwnExecutablePath() {
 
 QString ApplicationTitleFromPath(std::string_view executablePath) {
   const std::string_view stem = StemBeforeFirstFullStop(FileNameOf(executablePath));
-  const QString name = QFile::decodeName(QByteArray(stem.data(), static_cast<qsizetype>(stem.size())));
+  const QString name =
+      QFile::decodeName(QByteArray(stem.data(), static_cast<qsizetype>(stem.size())));
   return LowerCaseAfterFirstCharacter(name);
 }
 

@@ -34,8 +34,8 @@ const QString& ApplicationTitle();
 
 // Hands the title to Qt as the application name, which Qt on X11 puts into
 // every window's WM_CLASS, the name a taskbar groups and labels the program
-// by, and to the message boxes as their caption. Call it after the QApplication exists and before the first window is
-// created: Qt reads the class name once, when it creates that window.
+// by, and to the message boxes as their caption. Call it after the QApplication exists and before
+// the first window is created: Qt reads the class name once, when it creates that window.
 //
 // It deliberately does not set the application display name: Qt on X11 and
 // Wayland appends that to every window caption ("Caption — Name"), and the

@@ -12,17 +12,14 @@ constexpr char Lead[] = "Valcorin needs a graphical display: ";
 
 }  // namespace
 
-std::string DisplayFailureLine()
-{
-    std::string tried;
-    for (const char* name : DisplayVariables) {
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0')
-            continue;
-        tried += tried.empty() ? "" : ", ";
-        tried += std::string(name) + '=' + value;
-    }
-    if (tried.empty())
-        return std::string(Lead) + "no DISPLAY or WAYLAND_DISPLAY is set.";
-    return std::string(Lead) + "none could be reached with " + tried + '.';
+std::string DisplayFailureLine() {
+  std::string tried;
+  for (const char* name : DisplayVariables) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    tried += tried.empty() ? "" : ", ";
+    tried += std::string(name) + '=' + value;
+  }
+  if (tried.empty()) return std::string(Lead) + "no DISPLAY or WAYLAND_DISPLAY is set.";
+  return std::string(Lead) + "none could be reached with " + tried + '.';
 }

@@ -11,12 +11,12 @@
 #include <QtGlobal>
 
 class ExitOnDisplayFailure {
-public:
-    ExitOnDisplayFailure();
-    ~ExitOnDisplayFailure();
-    ExitOnDisplayFailure(const ExitOnDisplayFailure&) = delete;
-    ExitOnDisplayFailure& operator=(const ExitOnDisplayFailure&) = delete;
+ public:
+  ExitOnDisplayFailure();
+  ~ExitOnDisplayFailure();
+  ExitOnDisplayFailure(const ExitOnDisplayFailure&) = delete;
+  ExitOnDisplayFailure& operator=(const ExitOnDisplayFailure&) = delete;
 
-private:
-    QtMessageHandler previous_;
+ private:
+  QtMessageHandler previous_;
 };

@@ -11,8 +11,8 @@ namespace {
 // takes while the application object is made: scaling by the screen's
 // density off, no factor of the user's on top.
 struct ScalingVariable {
-    const char* name;
-    const char* value;  // nullptr: unset
+  const char* name;
+  const char* value;  // nullptr: unset
 };
 
 constexpr std::array<ScalingVariable, 3> ScalingVariables{{
@@ -23,43 +23,39 @@ constexpr std::array<ScalingVariable, 3> ScalingVariables{{
 
 // Sets the scaling variables for its lifetime and restores them after.
 class ScalingOff {
-public:
-    ScalingOff()
-    {
-        for (std::size_t index = 0; index < ScalingVariables.size(); ++index) {
-            const ScalingVariable& variable = ScalingVariables[index];
-            if (qEnvironmentVariableIsSet(variable.name))
-                Saved[index] = qgetenv(variable.name);
-            Set(variable.name, variable.value != nullptr ? std::optional<QByteArray>(variable.value) : std::nullopt);
-        }
+ public:
+  ScalingOff() {
+    for (std::size_t index = 0; index < ScalingVariables.size(); ++index) {
+      const ScalingVariable& variable = ScalingVariables[index];
+      if (qEnvironmentVariableIsSet(variable.name)) Saved[index] = qgetenv(variable.name);
+      Set(variable.name,
+          variable.value != nullptr ? std::optional<QByteArray>(variable.value) : std::nullopt);
     }
-    ~ScalingOff()
-    {
-        for (std::size_t index = 0; index < ScalingVariables.size(); ++index)
-            Set(ScalingVariables[index].name, Saved[index]);
-    }
-    ScalingOff(const ScalingOff&) = delete;
-    ScalingOff& operator=(const ScalingOff&) = delete;
+  }
+  ~ScalingOff() {
+    for (std::size_t index = 0; index < ScalingVariables.size(); ++index)
+      Set(ScalingVariables[index].name, Saved[index]);
+  }
+  ScalingOff(const ScalingOff&) = delete;
+  ScalingOff& operator=(const ScalingOff&) = delete;
 
-private:
-    static void Set(const char* name, const std::optional<QByteArray>& value)
-    {
-        if (value.has_value())
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
+ private:
+  static void Set(const char* name, const std::optional<QByteArray>& value) {
+    if (value.has_value())
+      qputenv(name, *value);
+    else
+      qunsetenv(name);
+  }
 
-    std::array<std::optional<QByteArray>, ScalingVariables.size()> Saved;
+  std::array<std::optional<QByteArray>, ScalingVariables.size()> Saved;
 };
 
 }  // namespace
 
-std::unique_ptr<QApplication> MakeProgramApplication(char* programName)
-{
-    // Qt keeps references to both for the application's whole life.
-    static int argumentCount = programName != nullptr ? 1 : 0;
-    static char* arguments[] = {programName, nullptr};
-    const ScalingOff scalingOff;
-    return std::make_unique<QApplication>(argumentCount, arguments);
+std::unique_ptr<QApplication> MakeProgramApplication(char* programName) {
+  // Qt keeps references to both for the application's whole life.
+  static int argumentCount = programName != nullptr ? 1 : 0;
+  static char* arguments[] = {programName, nullptr};
+  const ScalingOff scalingOff;
+  return std::make_unique<QApplication>(argumentCount, arguments);
 }

@@ -9,11 +9,10 @@
 // - Qt's own high-DPI scaling is off. The window scales itself
 //   (ui/layout/ScreenScaling.h): its font follows the screen's density, its
 //   controls grow or shrink by the height of "0" in that font against 13
-//   pixels, and its outer size stays 423 × 157. Qt scaling the whole window by a device-pixel ratio as well
-//   would scale it twice. Qt takes that setting from its environment, once,
-//   while the application object is made; the environment is set for that
-//   moment and restored right after, so that programs started from this
-//   one (the desktop's opener of the help text) get the user's own.
+//   pixels, and its outer size stays 423 × 157. Qt scaling the whole window by a device-pixel ratio
+//   as well would scale it twice. Qt takes that setting from its environment, once, while the
+//   application object is made; the environment is set for that moment and restored right after, so
+//   that programs started from this one (the desktop's opener of the help text) get the user's own.
 
 #include <QApplication>
 

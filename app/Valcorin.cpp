@@ -13,26 +13,25 @@
 #include "ui/Unit1.h"
 #include "ui/layout/Pictures.h"
 
-int main(int argc, char* argv[])
-{
-    std::unique_ptr<QApplication> app;
-    {
-        const ExitOnDisplayFailure exitOnDisplayFailure;
-        app = MakeProgramApplication(argc > 0 ? argv[0] : nullptr);
-    }
-    QApplication::setDesktopFileName(QStringLiteral(VALCORIN_APP_ID));
-    // Qt reads the window class once, when it creates the first window.
-    InstallApplicationTitle();
-    InstallFrenchTranslation(*app);
-    QApplication::setWindowIcon(ProgramIcon());
-    LoadSeparators();
-    new SeparatorReloader;
-    new CaretBlinkLimit;
-    QuitOnTerminationRequest();
+int main(int argc, char* argv[]) {
+  std::unique_ptr<QApplication> app;
+  {
+    const ExitOnDisplayFailure exitOnDisplayFailure;
+    app = MakeProgramApplication(argc > 0 ? argv[0] : nullptr);
+  }
+  QApplication::setDesktopFileName(QStringLiteral(VALCORIN_APP_ID));
+  // Qt reads the window class once, when it creates the first window.
+  InstallApplicationTitle();
+  InstallFrenchTranslation(*app);
+  QApplication::setWindowIcon(ProgramIcon());
+  LoadSeparators();
+  new SeparatorReloader;
+  new CaretBlinkLimit;
+  QuitOnTerminationRequest();
 
-    TForm1 form;
-    form.show();
-    QApplication::exec();
-    // Closing the window is the only way the program ends, and it ends well.
-    return 0;
+  TForm1 form;
+  form.show();
+  QApplication::exec();
+  // Closing the window is the only way the program ends, and it ends well.
+  return 0;
 }

@@ -68,9 +68,8 @@ const std::vector<Extended>& WrittenAmounts() {
 // 128-bit quad of aarch64 holds every normal extended value exactly). The
 // mix has no denormals, infinities or NaNs.
 long double AsLongDouble(Extended amount) {
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(amount.Significand()),
-                 amount.BiasedExponent() - Extended::ExponentBias - 63);
+  const long double magnitude = std::ldexp(static_cast<long double>(amount.Significand()),
+                                           amount.BiasedExponent() - Extended::ExponentBias - 63);
   return amount.IsNegative() ? -magnitude : magnitude;
 }
 

@@ -322,8 +322,9 @@ std::string ExponentForm(const KeptDigits& kept) {
 // Integer part grouped by threes, the separator, exactly two decimals.
 std::string NumberForm(const KeptDigits& kept) {
   const auto digitAt = [&kept](int index) {
-    return index < static_cast<int>(kept.digits.size()) ? kept.digits[static_cast<std::size_t>(index)]
-                                                        : '0';
+    return index < static_cast<int>(kept.digits.size())
+               ? kept.digits[static_cast<std::size_t>(index)]
+               : '0';
   };
   std::string text = kept.negative ? "-" : "";
   const int integerDigits = std::max(kept.exponent, 0);

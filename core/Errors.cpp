@@ -18,4 +18,7 @@ std::string ConvertErrorMessage(std::string_view text) {
 
 EConvertError::EConvertError(std::string_view text) : message_(ConvertErrorMessage(text)) {}
 
-const char* EOverflow::what() const noexcept { return "D\xE9" "bordement en virgule flottante"; }
+const char* EOverflow::what() const noexcept {
+  return "D\xE9"
+         "bordement en virgule flottante";
+}

@@ -59,9 +59,9 @@ void LoadSeparators() {
     return;
   }
   const char* codeset = nl_langinfo_l(_NL_NUMERIC_CODESET, numeric);
-  ThousandSeparator = SeparatorFromLocaleValue(nl_langinfo_l(THOUSEP, numeric), codeset,
-                                               DefaultThousandSeparator);
-  DecimalSeparator = SeparatorFromLocaleValue(nl_langinfo_l(RADIXCHAR, numeric), codeset,
-                                              DefaultDecimalSeparator);
+  ThousandSeparator =
+      SeparatorFromLocaleValue(nl_langinfo_l(THOUSEP, numeric), codeset, DefaultThousandSeparator);
+  DecimalSeparator =
+      SeparatorFromLocaleValue(nl_langinfo_l(RADIXCHAR, numeric), codeset, DefaultDecimalSeparator);
   freelocale(numeric);
 }

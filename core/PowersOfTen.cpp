@@ -27,33 +27,33 @@ const std::array<Extended, 32> SmallPowersOfTen = {
     Extended::FromSignificand(0xB5E620F480000000, -17),  // [14] 10^14
     Extended::FromSignificand(0xE35FA931A0000000, -14),  // [15] 10^15
     Extended::FromSignificand(0x8E1BC9BF04000000, -10),  // [16] 10^16
-    Extended::FromSignificand(0xB1A2BC2EC5000000, -7),  // [17] 10^17
-    Extended::FromSignificand(0xDE0B6B3A76400000, -4),  // [18] 10^18
-    Extended::FromSignificand(0x8AC7230489E80000, 0),  // [19] 10^19
-    Extended::FromSignificand(0xAD78EBC5AC620000, 3),  // [20] 10^20
-    Extended::FromSignificand(0xD8D726B7177A8000, 6),  // [21] 10^21
-    Extended::FromSignificand(0x878678326EAC9000, 10),  // [22] 10^22
-    Extended::FromSignificand(0xA968163F0A57B400, 13),  // [23] 10^23
-    Extended::FromSignificand(0xD3C21BCECCEDA100, 16),  // [24] 10^24
-    Extended::FromSignificand(0x84595161401484A0, 20),  // [25] 10^25
-    Extended::FromSignificand(0xA56FA5B99019A5C8, 23),  // [26] 10^26
-    Extended::FromSignificand(0xCECB8F27F4200F3A, 26),  // [27] 10^27
-    Extended::FromSignificand(0x813F3978F8940984, 30),  // [28] 10^28, rounded
-    Extended::FromSignificand(0xA18F07D736B90BE5, 33),  // [29] 10^29, rounded
-    Extended::FromSignificand(0xC9F2C9CD04674EDF, 36),  // [30] 10^30, rounded
-    Extended::FromSignificand(0xFC6F7C4045812296, 39),  // [31] 10^31, rounded
+    Extended::FromSignificand(0xB1A2BC2EC5000000, -7),   // [17] 10^17
+    Extended::FromSignificand(0xDE0B6B3A76400000, -4),   // [18] 10^18
+    Extended::FromSignificand(0x8AC7230489E80000, 0),    // [19] 10^19
+    Extended::FromSignificand(0xAD78EBC5AC620000, 3),    // [20] 10^20
+    Extended::FromSignificand(0xD8D726B7177A8000, 6),    // [21] 10^21
+    Extended::FromSignificand(0x878678326EAC9000, 10),   // [22] 10^22
+    Extended::FromSignificand(0xA968163F0A57B400, 13),   // [23] 10^23
+    Extended::FromSignificand(0xD3C21BCECCEDA100, 16),   // [24] 10^24
+    Extended::FromSignificand(0x84595161401484A0, 20),   // [25] 10^25
+    Extended::FromSignificand(0xA56FA5B99019A5C8, 23),   // [26] 10^26
+    Extended::FromSignificand(0xCECB8F27F4200F3A, 26),   // [27] 10^27
+    Extended::FromSignificand(0x813F3978F8940984, 30),   // [28] 10^28, rounded
+    Extended::FromSignificand(0xA18F07D736B90BE5, 33),   // [29] 10^29, rounded
+    Extended::FromSignificand(0xC9F2C9CD04674EDF, 36),   // [30] 10^30, rounded
+    Extended::FromSignificand(0xFC6F7C4045812296, 39),   // [31] 10^31, rounded
 };
 
 const std::array<Extended, 15> MiddlePowersOfTen = {
-    Extended::FromSignificand(0x9DC5ADA82B70B59E, 43),  // [ 0] 10^32, rounded
-    Extended::FromSignificand(0xC2781F49FFCFA6D5, 149),  // [ 1] 10^64, rounded
-    Extended::FromSignificand(0xEFB3AB16C59B14A3, 255),  // [ 2] 10^96, rounded
-    Extended::FromSignificand(0x93BA47C980E98CE0, 362),  // [ 3] 10^128, rounded
-    Extended::FromSignificand(0xB616A12B7FE617AA, 468),  // [ 4] 10^160, rounded
-    Extended::FromSignificand(0xE070F78D3927556B, 574),  // [ 5] 10^192, rounded
-    Extended::FromSignificand(0x8A5296FFE33CC930, 681),  // [ 6] 10^224, rounded
-    Extended::FromSignificand(0xAA7EEBFB9DF9DE8E, 787),  // [ 7] 10^256, rounded
-    Extended::FromSignificand(0xD226FC195C6A2F8C, 893),  // [ 8] 10^288, rounded
+    Extended::FromSignificand(0x9DC5ADA82B70B59E, 43),    // [ 0] 10^32, rounded
+    Extended::FromSignificand(0xC2781F49FFCFA6D5, 149),   // [ 1] 10^64, rounded
+    Extended::FromSignificand(0xEFB3AB16C59B14A3, 255),   // [ 2] 10^96, rounded
+    Extended::FromSignificand(0x93BA47C980E98CE0, 362),   // [ 3] 10^128, rounded
+    Extended::FromSignificand(0xB616A12B7FE617AA, 468),   // [ 4] 10^160, rounded
+    Extended::FromSignificand(0xE070F78D3927556B, 574),   // [ 5] 10^192, rounded
+    Extended::FromSignificand(0x8A5296FFE33CC930, 681),   // [ 6] 10^224, rounded
+    Extended::FromSignificand(0xAA7EEBFB9DF9DE8E, 787),   // [ 7] 10^256, rounded
+    Extended::FromSignificand(0xD226FC195C6A2F8C, 893),   // [ 8] 10^288, rounded
     Extended::FromSignificand(0x81842F29F2CCE376, 1000),  // [ 9] 10^320, rounded
     Extended::FromSignificand(0x9FA42700DB900AD2, 1106),  // [10] 10^352, rounded
     Extended::FromSignificand(0xC4C5E310AEF8AA17, 1212),  // [11] 10^384, rounded
@@ -63,11 +63,11 @@ const std::array<Extended, 15> MiddlePowersOfTen = {
 };
 
 const std::array<Extended, 9> LargePowersOfTen = {
-    Extended::FromSignificand(0xE319A0AEA60E91C7, 1637),  // [ 0] 10^512, rounded
-    Extended::FromSignificand(0xC976758681750C17, 3338),  // [ 1] 10^1024, rounded
-    Extended::FromSignificand(0xB2B8353B3993A7E4, 5039),  // [ 2] 10^1536, rounded
-    Extended::FromSignificand(0x9E8B3B5DC53D5DE5, 6740),  // [ 3] 10^2048, rounded
-    Extended::FromSignificand(0x8CA554C020A1F0A6, 8441),  // [ 4] 10^2560, rounded
+    Extended::FromSignificand(0xE319A0AEA60E91C7, 1637),   // [ 0] 10^512, rounded
+    Extended::FromSignificand(0xC976758681750C17, 3338),   // [ 1] 10^1024, rounded
+    Extended::FromSignificand(0xB2B8353B3993A7E4, 5039),   // [ 2] 10^1536, rounded
+    Extended::FromSignificand(0x9E8B3B5DC53D5DE5, 6740),   // [ 3] 10^2048, rounded
+    Extended::FromSignificand(0x8CA554C020A1F0A6, 8441),   // [ 4] 10^2560, rounded
     Extended::FromSignificand(0xF9895D25D88B5A8B, 10141),  // [ 5] 10^3072, rounded
     Extended::FromSignificand(0xDD5DC8A2BF27F3F8, 11842),  // [ 6] 10^3584, rounded
     Extended::FromSignificand(0xC46052028A20979B, 13543),  // [ 7] 10^4096, rounded

@@ -31,7 +31,9 @@ QImage ScaledWithoutSmoothing(const QImage& source, int size) {
   QImage target(size, size, QImage::Format_RGB32);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      target.setPixel(x, y, source.pixel(SourceIndex(x, size, source.width()), SourceIndex(y, size, source.height())));
+      target.setPixel(x, y,
+                      source.pixel(SourceIndex(x, size, source.width()),
+                                   SourceIndex(y, size, source.height())));
     }
   }
   return target;
@@ -46,7 +48,8 @@ int main(int argc, char* argv[]) {
   }
   const int size = std::atoi(argv[1]);
   if (size < SmallestSize || size > LargestSize) {
-    std::fprintf(stderr, "%s: size %s is not between %d and %d\n", argv[0], argv[1], SmallestSize, LargestSize);
+    std::fprintf(stderr, "%s: size %s is not between %d and %d\n", argv[0], argv[1], SmallestSize,
+                 LargestSize);
     return 2;
   }
   const QImage source(MainIcon);

@@ -11,7 +11,8 @@
 
 class StandaloneRow final : public ConversionRow {
  public:
-  explicit StandaloneRow(std::string entryText = {}, std::string resultCaption = UnknownResultCaption)
+  explicit StandaloneRow(std::string entryText = {},
+                         std::string resultCaption = UnknownResultCaption)
       : entry(std::move(entryText)), caption(std::move(resultCaption)) {}
 
   std::string EntryText() const override { return entry; }

@@ -22,7 +22,8 @@ std::string Encode(const QString& text, bool lineBreaksAsCrLf) {
       if (unit == u'\r' && index + 1 < length && text.at(index + 1) == u'\n') {
         ++index;  // CR LF is one line break
       }
-    } else if (unit.isHighSurrogate() && index + 1 < length && text.at(index + 1).isLowSurrogate()) {
+    } else if (unit.isHighSurrogate() && index + 1 < length &&
+               text.at(index + 1).isLowSurrogate()) {
       // A character beyond the Basic Multilingual Plane: one character, one '?'.
       bytes += UnrepresentableCharacter;
       ++index;

@@ -18,23 +18,23 @@
 #include <chrono>
 
 class CaretBlinkLimit : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    static constexpr std::chrono::milliseconds DefaultTimeout{10'000};
+ public:
+  static constexpr std::chrono::milliseconds DefaultTimeout{10'000};
 
-    // Watches the whole application, which must exist, and becomes its
-    // child. The caret blinks from now on until `timeout` passes without
-    // input.
-    explicit CaretBlinkLimit(std::chrono::milliseconds timeout = DefaultTimeout);
+  // Watches the whole application, which must exist, and becomes its
+  // child. The caret blinks from now on until `timeout` passes without
+  // input.
+  explicit CaretBlinkLimit(std::chrono::milliseconds timeout = DefaultTimeout);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    void InputArrived();
-    void StopBlinking();
+ private:
+  void InputArrived();
+  void StopBlinking();
 
-    QTimer timeout_;
-    int desktopFlashTime_;
-    bool stopped_ = false;
+  QTimer timeout_;
+  int desktopFlashTime_;
+  bool stopped_ = false;
 };

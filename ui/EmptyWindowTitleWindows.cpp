@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-void ShowEmptyTitle(QWindow& window)
-{
-    if (window.handle() != nullptr)
-        SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
+void ShowEmptyTitle(QWindow& window) {
+  if (window.handle() != nullptr) SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
 }

@@ -9,13 +9,10 @@
 namespace {
 
 class AccessibleForm : public QAccessibleWidget {
-public:
-    explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+ public:
+  explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
 }  // namespace
 
-void InstallFormAccessibility()
-{
-    InstallAccessibleInterface<TForm1, AccessibleForm>();
-}
+void InstallFormAccessibility() { InstallAccessibleInterface<TForm1, AccessibleForm>(); }

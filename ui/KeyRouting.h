@@ -46,27 +46,27 @@ inline constexpr int EnterKeyCode = 13;
 int VirtualKeyCode(const QKeyEvent& event);
 
 class KeyRouting : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    // Routes the key presses that reach `window` or any widget inside it.
-    // `tabOrder` lists the controls that take the focus, in tab order;
-    // `contextMenu` is the window's context menu, whose shortcuts work from
-    // every control. Watches the whole application and becomes a child of
-    // `window`, so it ends with it.
-    KeyRouting(QWidget& window, QList<QWidget*> tabOrder, QMenu& contextMenu);
+ public:
+  // Routes the key presses that reach `window` or any widget inside it.
+  // `tabOrder` lists the controls that take the focus, in tab order;
+  // `contextMenu` is the window's context menu, whose shortcuts work from
+  // every control. Watches the whole application and becomes a child of
+  // `window`, so it ends with it.
+  KeyRouting(QWidget& window, QList<QWidget*> tabOrder, QMenu& contextMenu);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    bool RunShortcut(const QKeyEvent& event);
-    bool RunDialogKey(QWidget* control, const QKeyEvent& event);
-    void RequestContextMenuAfterKey();
-    static bool ControlTakes(const QWidget* control, const QKeyEvent& event);
-    QWidget* ControlOf(QWidget* widget) const;
-    void MoveFocus(QWidget* from, bool forward);
+ private:
+  bool RunShortcut(const QKeyEvent& event);
+  bool RunDialogKey(QWidget* control, const QKeyEvent& event);
+  void RequestContextMenuAfterKey();
+  static bool ControlTakes(const QWidget* control, const QKeyEvent& event);
+  QWidget* ControlOf(QWidget* widget) const;
+  void MoveFocus(QWidget* from, bool forward);
 
-    QWidget& window_;
-    QList<QWidget*> tabOrder_;
-    QMenu& contextMenu_;
+  QWidget& window_;
+  QList<QWidget*> tabOrder_;
+  QMenu& contextMenu_;
 };

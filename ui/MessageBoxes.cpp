@@ -55,7 +55,8 @@ QScreen* ScreenForBox() {
 void FitTextLabel(QLabel& label, int maxWidth) {
   const QFontMetrics metrics(label.font());
   const int flags = Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs;
-  const QRect wrapped = metrics.boundingRect(QRect(0, 0, maxWidth, QWIDGETSIZE_MAX), flags, label.text());
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, maxWidth, QWIDGETSIZE_MAX), flags, label.text());
   label.setFixedSize(qMin(wrapped.width(), maxWidth), qMax(wrapped.height(), metrics.height()));
 }
 
@@ -63,7 +64,9 @@ QLabel* MakeIconLabel(QDialog& dialog) {
   auto* iconLabel = new QLabel(&dialog);
   iconLabel->setObjectName(MessageIconName);
   const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-  iconLabel->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog).pixmap(size, size));
+  iconLabel->setPixmap(dialog.style()
+                           ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog)
+                           .pixmap(size, size));
   iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   return iconLabel;
 }
@@ -105,7 +108,8 @@ void BuildContents(QDialog& dialog, BoxIcon icon, const QString& text, int maxTe
 }
 
 QPoint CentredOn(const QRect& area, const QSize& size) {
-  return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+  return {area.x() + (area.width() - size.width()) / 2,
+          area.y() + (area.height() - size.height()) / 2};
 }
 
 // The frame the window manager will draw around the box. Centring must
@@ -158,7 +162,8 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
 
   // Parented to the active window so that the window manager keeps the box
   // above it; the QPointer covers that window going away during the box.
-  const Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags flags =
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QPointer<QDialog> dialog = new MessageDialog(activeWindow, flags);
   dialog->setObjectName(objectName);
   dialog->setWindowTitle(Caption());
@@ -187,7 +192,8 @@ void ShowPlainMessage(const std::string& text) {
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>(FullStop)) {
+  if (!text.empty() &&
+      static_cast<unsigned char>(text.back()) > static_cast<unsigned char>(FullStop)) {
     text += FullStop;
   }
   return text;

@@ -56,86 +56,86 @@ struct ComponentRow;
 }
 
 class TForm1 : public QWidget {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
-    EntryField* Memo1 = nullptr;
-    EntryField* Memo2 = nullptr;
-    AutoSizeLabel* Label2 = nullptr;
-    AutoSizeLabel* Label3 = nullptr;
-    AutoSizeLabel* Label4 = nullptr;
-    AutoSizeLabel* Label5 = nullptr;
-    AutoSizeLabel* Label6 = nullptr;
-    AutoSizeLabel* Label7 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    PictureBox* Image1 = nullptr;
-    PictureBox* Image2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Aide1 = nullptr;
+  EntryField* Memo1 = nullptr;
+  EntryField* Memo2 = nullptr;
+  AutoSizeLabel* Label2 = nullptr;
+  AutoSizeLabel* Label3 = nullptr;
+  AutoSizeLabel* Label4 = nullptr;
+  AutoSizeLabel* Label5 = nullptr;
+  AutoSizeLabel* Label6 = nullptr;
+  AutoSizeLabel* Label7 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  PictureBox* Image1 = nullptr;
+  PictureBox* Image2 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  QAction* Aide1 = nullptr;
 
-    // The surface the controls stand on (their parent), and the window's
-    // scroll bars, which show only while the client area is too small.
-    QWidget* Client() const;
-    QScrollBar* HorzScrollBar() const;
-    QScrollBar* VertScrollBar() const;
+  // The surface the controls stand on (their parent), and the window's
+  // scroll bars, which show only while the client area is too small.
+  QWidget* Client() const;
+  QScrollBar* HorzScrollBar() const;
+  QScrollBar* VertScrollBar() const;
 
-    // Centres the window on the desktop the first time it is shown, before
-    // it is mapped; later showings keep it where it is.
-    void setVisible(bool visible) override;
+  // Centres the window on the desktop the first time it is shown, before
+  // it is mapped; later showings keep it where it is.
+  void setVisible(bool visible) override;
 
-    // Removes every space and no-break space from an amount text.
-    static std::string Transforme(std::string_view text);
-    // The conversions of the francs row (Memo2, Label6) and of the euros row
-    // (Memo1, Label5); a refusal shows in the plain message box. They raise
-    // what the core's conversions raise.
-    void ConversionFrancsEuros();
-    void ConversionEurosFrancs();
+  // Removes every space and no-break space from an amount text.
+  static std::string Transforme(std::string_view text);
+  // The conversions of the francs row (Memo2, Label6) and of the euros row
+  // (Memo1, Label5); a refusal shows in the plain message box. They raise
+  // what the core's conversions raise.
+  void ConversionFrancsEuros();
+  void ConversionEurosFrancs();
 
-    // The handlers. A key handler gets the key's code (ui/KeyRouting.h) and
-    // converts on 13, Enter, whatever Shift, Ctrl or Alt is held.
-    void Button2Click();
-    void Button1Click();
-    void Memo2KeyDown(int key);
-    void Memo1KeyDown(int key);
-    void FormActivate();
-    void Memo1DblClick();
-    void Memo2DblClick();
-    void Aide1Click();
+  // The handlers. A key handler gets the key's code (ui/KeyRouting.h) and
+  // converts on 13, Enter, whatever Shift, Ctrl or Alt is held.
+  void Button2Click();
+  void Button1Click();
+  void Memo2KeyDown(int key);
+  void Memo1KeyDown(int key);
+  void FormActivate();
+  void Memo1DblClick();
+  void Memo2DblClick();
+  void Aide1Click();
 
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
-    // Building the components from the layout table (ui/FormConstruction.cpp).
-    void BuildComponents();
-    QWidget* CreateComponent(const FormLayout::ComponentRow& row);
-    template <typename Component>
-    Component* NewComponent(const FormLayout::ComponentRow& row);
-    void ScaleToScreen(QWidget* const controls[]);
-    void SetTabOrder(QWidget* const controls[]);
-    // Placing and fitting the frame (ui/FramePlacement.cpp).
-    void CentreOnDesktop();
-    void FitOuterSize();
-    // Behaviour (ui/Unit1.cpp).
-    void BindHandlers();
-    void KeepFocusInView(QWidget* control);
-    WidgetConversionRow EurosRow() const;
-    WidgetConversionRow FrancsRow() const;
-    static void ClearRow(WidgetConversionRow row);
+ private:
+  // Building the components from the layout table (ui/FormConstruction.cpp).
+  void BuildComponents();
+  QWidget* CreateComponent(const FormLayout::ComponentRow& row);
+  template <typename Component>
+  Component* NewComponent(const FormLayout::ComponentRow& row);
+  void ScaleToScreen(QWidget* const controls[]);
+  void SetTabOrder(QWidget* const controls[]);
+  // Placing and fitting the frame (ui/FramePlacement.cpp).
+  void CentreOnDesktop();
+  void FitOuterSize();
+  // Behaviour (ui/Unit1.cpp).
+  void BindHandlers();
+  void KeepFocusInView(QWidget* control);
+  WidgetConversionRow EurosRow() const;
+  WidgetConversionRow FrancsRow() const;
+  static void ClearRow(WidgetConversionRow row);
 
-    QScrollArea* scroller_ = nullptr;
-    ClientArea* surface_ = nullptr;
-    bool centred_ = false;
-    bool outerSizeFitted_ = false;
-    // The window's activation runs FormActivate the first time only: every
-    // message box hands the activation back when it closes.
-    bool activated_ = false;
+  QScrollArea* scroller_ = nullptr;
+  ClientArea* surface_ = nullptr;
+  bool centred_ = false;
+  bool outerSizeFitted_ = false;
+  // The window's activation runs FormActivate the first time only: every
+  // message box hands the activation back when it closes.
+  bool activated_ = false;
 };
 
 // The program's window, set while it is created and cleared when it goes.

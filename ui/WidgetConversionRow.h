@@ -26,15 +26,15 @@ class AutoSizeLabel;
 class EntryField;
 
 class WidgetConversionRow : public ConversionRow {
-public:
-    WidgetConversionRow(EntryField& entry, AutoSizeLabel& result);
+ public:
+  WidgetConversionRow(EntryField& entry, AutoSizeLabel& result);
 
-    std::string EntryText() const override;
-    void SetEntryText(const std::string& text) override;
-    void SelectEntryText() override;
-    void SetResultCaption(const std::string& caption) override;
+  std::string EntryText() const override;
+  void SetEntryText(const std::string& text) override;
+  void SelectEntryText() override;
+  void SetResultCaption(const std::string& caption) override;
 
-private:
-    EntryField& entry_;
-    AutoSizeLabel& result_;
+ private:
+  EntryField& entry_;
+  AutoSizeLabel& result_;
 };

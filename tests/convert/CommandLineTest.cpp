@@ -34,21 +34,22 @@ TEST(ParseCommandLineTest, TakesOptionsAndAmountsInAnyOrder) {
     char decimal;    // 0: not given
     char thousands;  // 0: not given
   } cases[] = {
-      {{"-f"},                                  Francs, "",              false, true,  0,    0},
-      {{"--to-euros", "100", "12.5"},           Euros,  "100|12.5",      false, true,  0,    0},
-      {{"100", "-e", "200"},                    Euros,  "100|200",       false, true,  0,    0},
-      {{"-f", "-100", "-.5", "-0"},             Francs, "-100|-.5|-0",   false, true,  0,    0},  // negatives are amounts
-      {{"-f", "--", "-x", "--strict"},          Francs, "-x|--strict",   false, true,  0,    0},
-      {{"-f", "", " 5 "},                       Francs, "| 5 ",          false, true,  0,    0},
-      {{"-f", "-f", "--strict"},                Francs, "",              true,  true,  0,    0},  // the same way twice
-      {{"-e", "--no-grouping"},                 Euros,  "",              false, false, 0,    0},
-      {{"-e", "--decimal-separator", ","},      Euros,  "",              false, true,  ',',  0},
-      {{"-e", "--decimal-separator=,"},         Euros,  "",              false, true,  ',',  0},
-      {{"-e", "--thousands-separator= "},       Euros,  "",              false, true,  0,    ' '},
-      {{"-e", "--thousands-separator=\xC2\xA0"}, Euros, "",              false, true,  0,    '\xA0'},
-      {{"-e", "--thousands-separator", "'"},    Euros,  "",              false, true,  0,    '\''},
-      {{"-e", "--thousands-separator=?"},       Euros,  "",              false, true,  0,    '?'},
-      {{"-e", "--decimal-separator=\xC2\xB7"},  Euros,  "",              false, true,  '\xB7', 0},  // middle dot
+      {{"-f"}, Francs, "", false, true, 0, 0},
+      {{"--to-euros", "100", "12.5"}, Euros, "100|12.5", false, true, 0, 0},
+      {{"100", "-e", "200"}, Euros, "100|200", false, true, 0, 0},
+      {{"-f", "-100", "-.5", "-0"}, Francs, "-100|-.5|-0", false, true, 0, 0},  // negatives are
+                                                                                // amounts
+      {{"-f", "--", "-x", "--strict"}, Francs, "-x|--strict", false, true, 0, 0},
+      {{"-f", "", " 5 "}, Francs, "| 5 ", false, true, 0, 0},
+      {{"-f", "-f", "--strict"}, Francs, "", true, true, 0, 0},  // the same way twice
+      {{"-e", "--no-grouping"}, Euros, "", false, false, 0, 0},
+      {{"-e", "--decimal-separator", ","}, Euros, "", false, true, ',', 0},
+      {{"-e", "--decimal-separator=,"}, Euros, "", false, true, ',', 0},
+      {{"-e", "--thousands-separator= "}, Euros, "", false, true, 0, ' '},
+      {{"-e", "--thousands-separator=\xC2\xA0"}, Euros, "", false, true, 0, '\xA0'},
+      {{"-e", "--thousands-separator", "'"}, Euros, "", false, true, 0, '\''},
+      {{"-e", "--thousands-separator=?"}, Euros, "", false, true, 0, '?'},
+      {{"-e", "--decimal-separator=\xC2\xB7"}, Euros, "", false, true, '\xB7', 0},  // middle dot
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -71,12 +72,12 @@ TEST(ParseCommandLineTest, HelpAndVersionNeedNoDirection) {
     std::vector<std::string_view> arguments;
     ProgramAction action;
   } cases[] = {
-      {{"--help"},                  ProgramAction::ShowHelp},
-      {{"-h", "-f", "-e"},          ProgramAction::ShowHelp},  // even beside a conflict
-      {{"-e", "-f", "--version"},   ProgramAction::ShowVersion},
-      {{"--version"},               ProgramAction::ShowVersion},
-      {{"--version", "--help"},     ProgramAction::ShowHelp},
-      {{"--help", "--version"},     ProgramAction::ShowHelp},
+      {{"--help"}, ProgramAction::ShowHelp},
+      {{"-h", "-f", "-e"}, ProgramAction::ShowHelp},  // even beside a conflict
+      {{"-e", "-f", "--version"}, ProgramAction::ShowVersion},
+      {{"--version"}, ProgramAction::ShowVersion},
+      {{"--version", "--help"}, ProgramAction::ShowHelp},
+      {{"--help", "--version"}, ProgramAction::ShowHelp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -91,28 +92,36 @@ TEST(ParseCommandLineTest, RefusesWhatCannotRun) {
     std::vector<std::string_view> arguments;
     const char* message;
   } cases[] = {
-      {{},                                      "say which way: --to-francs (-f) or --to-euros (-e)"},
-      {{"100"},                                 "say which way: --to-francs (-f) or --to-euros (-e)"},
-      {{"-f", "-e"},                            "--to-francs and --to-euros exclude each other"},
-      {{"-f", "--to-euros"},                    "--to-francs and --to-euros exclude each other"},
-      {{"-f", "-x"},                            "unknown option '-x'"},
-      {{"-f", "-"},                             "unknown option '-'"},
-      {{"-f", "-fe"},                           "unknown option '-fe'"},
-      {{"-f", "--strict=yes"},                  "--strict takes no value"},
-      {{"-f", "--decimal-separator"},           "--decimal-separator needs a character"},
-      {{"-f", "--decimal-separator="},          "--decimal-separator takes one character that Windows-1252 holds, not ''"},
-      {{"-f", "--decimal-separator=,,"},        "--decimal-separator takes one character that Windows-1252 holds, not ',,'"},
-      {{"-f", "--thousands-separator=\xE2\x80\xAF"}, "--thousands-separator takes one character that Windows-1252 holds, not '\xE2\x80\xAF'"},
-      {{"-f", "--thousands-separator=\xC3"},    "--thousands-separator takes one character that Windows-1252 holds, not '\xC3'"},
-      {{"-f", "--decimal-separator=5"},         "--decimal-separator cannot be '5': it would not separate"},
-      {{"-f", "--thousands-separator=-"},       "--thousands-separator cannot be '-': it would not separate"},
-      {{"-f", "--thousands-separator=+"},       "--thousands-separator cannot be '+': it would not separate"},
-      {{"-f", "--decimal-separator=e"},         "--decimal-separator cannot be 'e': it would not separate"},
-      {{"-f", "--decimal-separator=E"},         "--decimal-separator cannot be 'E': it would not separate"},
-      {{"-f", "--thousands-separator=\t"},      "--thousands-separator cannot be '\t': it would not separate"},
-      {{"-f", "--decimal-separator= "},         "--decimal-separator cannot be ' ': it would not separate"},
-      {{"-f", "--decimal-separator=\xC2\xA0"},  "--decimal-separator cannot be '\xC2\xA0': it would not separate"},
-      {{"-f", "-x", "-y"},                      "unknown option '-x'"},  // the first fault is told
+      {{}, "say which way: --to-francs (-f) or --to-euros (-e)"},
+      {{"100"}, "say which way: --to-francs (-f) or --to-euros (-e)"},
+      {{"-f", "-e"}, "--to-francs and --to-euros exclude each other"},
+      {{"-f", "--to-euros"}, "--to-francs and --to-euros exclude each other"},
+      {{"-f", "-x"}, "unknown option '-x'"},
+      {{"-f", "-"}, "unknown option '-'"},
+      {{"-f", "-fe"}, "unknown option '-fe'"},
+      {{"-f", "--strict=yes"}, "--strict takes no value"},
+      {{"-f", "--decimal-separator"}, "--decimal-separator needs a character"},
+      {{"-f", "--decimal-separator="},
+       "--decimal-separator takes one character that Windows-1252 holds, not ''"},
+      {{"-f", "--decimal-separator=,,"},
+       "--decimal-separator takes one character that Windows-1252 holds, not ',,'"},
+      {{"-f", "--thousands-separator=\xE2\x80\xAF"},
+       "--thousands-separator takes one character that Windows-1252 holds, not '\xE2\x80\xAF'"},
+      {{"-f", "--thousands-separator=\xC3"},
+       "--thousands-separator takes one character that Windows-1252 holds, not '\xC3'"},
+      {{"-f", "--decimal-separator=5"}, "--decimal-separator cannot be '5': it would not separate"},
+      {{"-f", "--thousands-separator=-"},
+       "--thousands-separator cannot be '-': it would not separate"},
+      {{"-f", "--thousands-separator=+"},
+       "--thousands-separator cannot be '+': it would not separate"},
+      {{"-f", "--decimal-separator=e"}, "--decimal-separator cannot be 'e': it would not separate"},
+      {{"-f", "--decimal-separator=E"}, "--decimal-separator cannot be 'E': it would not separate"},
+      {{"-f", "--thousands-separator=\t"},
+       "--thousands-separator cannot be '\t': it would not separate"},
+      {{"-f", "--decimal-separator= "}, "--decimal-separator cannot be ' ': it would not separate"},
+      {{"-f", "--decimal-separator=\xC2\xA0"},
+       "--decimal-separator cannot be '\xC2\xA0': it would not separate"},
+      {{"-f", "-x", "-y"}, "unknown option '-x'"},  // the first fault is told
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -130,18 +139,18 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
     char thousands;
     bool refused;
   } cases[] = {
-      {"C",           {},                                     '.', ',',            false},
-      {"en_US.UTF-8", {},                                     '.', ',',            false},
-      {"fr_FR.UTF-8", {},                                     '.', ',',            false},  // U+202F is no Windows-1252 character
-      {"C",           {"--decimal-separator=,", "--thousands-separator=."}, ',', '.', false},
-      {"C",           {"--thousands-separator= "},            '.', ' ',            false},
-      {"C",           {"--no-grouping"},                      '.', NoGroupingMark, false},
-      {"C",           {"--thousands-separator=."},            '.', '.',            true},
-      {"C",           {"--decimal-separator=,"},              ',', ',',            true},
-      {"de_DE.UTF-8", {},                                     '.', '.',            true},   // groups with '.'
-      {"de_DE.UTF-8", {"--no-grouping"},                      '.', NoGroupingMark, false},
-      {"de_DE.UTF-8", {"--thousands-separator= "},            '.', ' ',            false},
-      {"de_DE.UTF-8", {"--decimal-separator=,"},              ',', '.',            false},
+      {"C", {}, '.', ',', false},
+      {"en_US.UTF-8", {}, '.', ',', false},
+      {"fr_FR.UTF-8", {}, '.', ',', false},  // U+202F is no Windows-1252 character
+      {"C", {"--decimal-separator=,", "--thousands-separator=."}, ',', '.', false},
+      {"C", {"--thousands-separator= "}, '.', ' ', false},
+      {"C", {"--no-grouping"}, '.', NoGroupingMark, false},
+      {"C", {"--thousands-separator=."}, '.', '.', true},
+      {"C", {"--decimal-separator=,"}, ',', ',', true},
+      {"de_DE.UTF-8", {}, '.', '.', true},  // groups with '.'
+      {"de_DE.UTF-8", {"--no-grouping"}, '.', NoGroupingMark, false},
+      {"de_DE.UTF-8", {"--thousands-separator= "}, '.', ' ', false},
+      {"de_DE.UTF-8", {"--decimal-separator=,"}, ',', '.', false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + Joined(c.options));
@@ -161,7 +170,8 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
 TEST(ApplySeparatorsTest, TellsWhichCharacterCollides) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentVariableGuard locale("LC_ALL", "C");
-  const auto parsed = ParseCommandLine({"-f", "--decimal-separator=\xC2\xB7", "--thousands-separator=\xC2\xB7"});
+  const auto parsed =
+      ParseCommandLine({"-f", "--decimal-separator=\xC2\xB7", "--thousands-separator=\xC2\xB7"});
   const std::optional<UsageError> error = ApplySeparators(std::get<ConvertOptions>(parsed));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->message,

@@ -29,7 +29,8 @@ struct ProgramRun {
 
 // The program on `arguments` with `input` as its standard input, in the C
 // locale (thousands separator ','); separators and locale restored afterwards.
-ProgramRun RunProgram(const std::vector<std::string_view>& arguments, const std::string& input = {}) {
+ProgramRun RunProgram(const std::vector<std::string_view>& arguments,
+                      const std::string& input = {}) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentVariableGuard locale("LC_ALL", "C");
   const TemporaryFile in(input);
@@ -54,39 +55,57 @@ TEST(ConvertProgramTest, OneResultLinePerAmount) {
     std::string output;
     std::string errors;
   } cases[] = {
-      {"arguments",              {"-f", "100", "1000", "0.004"}, "",
-       0, "655.96\n6,559.57\n0.03\n", ""},
-      {"input",                  {"-f"}, "100\n1000\n0.004\n",
-       0, "655.96\n6,559.57\n0.03\n", ""},
-      {"CR LF input",            {"-f"}, "100\r\n1000\r\n",
-       0, "655.96\n6,559.57\n", ""},
-      {"last line without LF",   {"-e"}, "6.55957\n100",
-       0, "1.00\n15.24\n", ""},
-      {"empty input",            {"-e"}, "",
-       0, "", ""},
-      {"empty lines stay",       {"-e"}, "\n6.55957\n\n",
-       0, "\n1.00\n\n", ""},
-      {"spaces only",            {"-e"}, "  \n",
-       1, "\n", "valcorin-convert: line 1: ''" + NotAnAmount + "\n"},
-      {"byte order mark",        {"-e"}, "\xEF\xBB\xBF" "6.55957\n\xEF\xBB\xBF" "1\n",
-       1, "1.00\n\n", "valcorin-convert: line 2: '?1'" + NotAnAmount + "\n"},
-      {"each failure named",     {"-f"}, "abc\n100\n152449.0151\n-1.82E4931\n",
-       1, "\n655.96\n\n\n",
-       "valcorin-convert: line 1: 'abc'" + NotAnAmount + "\n"
-       "valcorin-convert: line 3: Houla ! Tu es trop riche pour moi !\n"
-       "valcorin-convert: line 4: D\xC3\xA9" "bordement en virgule flottante\n"},
-      {"arguments named",        {"-e", "1", "x"}, "ignored\n",
-       1, "0.15\n\n", "valcorin-convert: argument 2: 'x'" + NotAnAmount + "\n"},
-      {"strict stops",           {"-f", "--strict"}, "100\nabc\n200\n",
-       1, "655.96\n", "valcorin-convert: line 2: 'abc'" + NotAnAmount + "\n"},
-      {"strict, all good",       {"-f", "--strict"}, "100\n\n200\n",
-       0, "655.96\n\n1,311.91\n", ""},
-      {"no grouping",            {"-f", "--no-grouping", "152449.015"}, "",
-       0, "999999.99\n", ""},
-      {"own separators",         {"-f", "--decimal-separator=,", "--thousands-separator= ", "1 000,5"}, "",
-       0, "6 562,85\n", ""},
-      {"too long a line",        {"-f"}, "1\n" + std::string(70000, '0') + "\n2\n",
-       1, "6.56\n\n13.12\n", "valcorin-convert: line 2: longer than 65536 bytes, not read\n"},
+      {"arguments", {"-f", "100", "1000", "0.004"}, "", 0, "655.96\n6,559.57\n0.03\n", ""},
+      {"input", {"-f"}, "100\n1000\n0.004\n", 0, "655.96\n6,559.57\n0.03\n", ""},
+      {"CR LF input", {"-f"}, "100\r\n1000\r\n", 0, "655.96\n6,559.57\n", ""},
+      {"last line without LF", {"-e"}, "6.55957\n100", 0, "1.00\n15.24\n", ""},
+      {"empty input", {"-e"}, "", 0, "", ""},
+      {"empty lines stay", {"-e"}, "\n6.55957\n\n", 0, "\n1.00\n\n", ""},
+      {"spaces only", {"-e"}, "  \n", 1, "\n", "valcorin-convert: line 1: ''" + NotAnAmount + "\n"},
+      {"byte order mark",
+       {"-e"},
+       "\xEF\xBB\xBF"
+       "6.55957\n\xEF\xBB\xBF"
+       "1\n",
+       1,
+       "1.00\n\n",
+       "valcorin-convert: line 2: '?1'" + NotAnAmount + "\n"},
+      {"each failure named",
+       {"-f"},
+       "abc\n100\n152449.0151\n-1.82E4931\n",
+       1,
+       "\n655.96\n\n\n",
+       "valcorin-convert: line 1: 'abc'" + NotAnAmount +
+           "\n"
+           "valcorin-convert: line 3: Houla ! Tu es trop riche pour moi !\n"
+           "valcorin-convert: line 4: D\xC3\xA9"
+           "bordement en virgule flottante\n"},
+      {"arguments named",
+       {"-e", "1", "x"},
+       "ignored\n",
+       1,
+       "0.15\n\n",
+       "valcorin-convert: argument 2: 'x'" + NotAnAmount + "\n"},
+      {"strict stops",
+       {"-f", "--strict"},
+       "100\nabc\n200\n",
+       1,
+       "655.96\n",
+       "valcorin-convert: line 2: 'abc'" + NotAnAmount + "\n"},
+      {"strict, all good", {"-f", "--strict"}, "100\n\n200\n", 0, "655.96\n\n1,311.91\n", ""},
+      {"no grouping", {"-f", "--no-grouping", "152449.015"}, "", 0, "999999.99\n", ""},
+      {"own separators",
+       {"-f", "--decimal-separator=,", "--thousands-separator= ", "1 000,5"},
+       "",
+       0,
+       "6 562,85\n",
+       ""},
+      {"too long a line",
+       {"-f"},
+       "1\n" + std::string(70000, '0') + "\n2\n",
+       1,
+       "6.56\n\n13.12\n",
+       "valcorin-convert: line 2: longer than 65536 bytes, not read\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,15 +123,24 @@ TEST(ConvertProgramTest, UsageErrorsHelpAndVersion) {
     const char* outputStart;
     const char* errors;
   } cases[] = {
-      {{},                  2, "", "valcorin-convert: say which way: --to-francs (-f) or --to-euros (-e)\n"
-                                   "Try 'valcorin-convert --help'.\n"},
-      {{"-f", "--bogus"},   2, "", "valcorin-convert: unknown option '--bogus'\n"
-                                   "Try 'valcorin-convert --help'.\n"},
-      {{"-f", "--thousands-separator=."}, 2, "",
-       "valcorin-convert: the decimal and the thousands separator would both be '.'; choose another "
+      {{},
+       2,
+       "",
+       "valcorin-convert: say which way: --to-francs (-f) or --to-euros (-e)\n"
+       "Try 'valcorin-convert --help'.\n"},
+      {{"-f", "--bogus"},
+       2,
+       "",
+       "valcorin-convert: unknown option '--bogus'\n"
+       "Try 'valcorin-convert --help'.\n"},
+      {{"-f", "--thousands-separator=."},
+       2,
+       "",
+       "valcorin-convert: the decimal and the thousands separator would both be '.'; choose "
+       "another "
        "with --thousands-separator, or --no-grouping\nTry 'valcorin-convert --help'.\n"},
-      {{"--help"},          0, "Usage: valcorin-convert --to-francs|--to-euros", ""},
-      {{"--version"},       0, "valcorin-convert 1.0\n", ""},
+      {{"--help"}, 0, "Usage: valcorin-convert --to-francs|--to-euros", ""},
+      {{"--version"}, 0, "valcorin-convert 1.0\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.errors);
@@ -126,7 +154,8 @@ TEST(ConvertProgramTest, UsageErrorsHelpAndVersion) {
 // Enough lines to fill the read buffer many times over, of every kind: each
 // result line is what ConvertAmountText gives for that line alone.
 TEST(ConvertProgramTest, LongInputGivesEachLineItsOwnResult) {
-  const char* const texts[] = {"100", "12.50", "", "-0.005", "abc", "152449.0151", " 1 234.5 ", "1E-4940"};
+  const char* const texts[] = {"100", "12.50",       "",          "-0.005",
+                               "abc", "152449.0151", " 1 234.5 ", "1E-4940"};
   std::string input;
   std::string expected;
   const SeparatorsGuard separators('.', ',');
@@ -151,7 +180,8 @@ TEST(ConvertProgramTest, StrictStopsInTheMiddleOfALongInput) {
     std::string message;
   } cases[] = {
       {"no amount", "abc", "valcorin-convert: line 30001: 'abc'" + NotAnAmount + "\n"},
-      {"too long",  std::string(70000, '1'), "valcorin-convert: line 30001: longer than 65536 bytes, not read\n"},
+      {"too long", std::string(70000, '1'),
+       "valcorin-convert: line 30001: longer than 65536 bytes, not read\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,14 +222,16 @@ TEST(ConvertProgramTest, WritesWhatItHasBeforeWaitingForInput) {
   });
   for (const auto& [amount, result] : {std::pair{"100\n", "655.96\n"}, {"1000\n", "6,559.57\n"}}) {
     SCOPED_TRACE(amount);
-    EXPECT_EQ(write(toProgram[1], amount, std::strlen(amount)), static_cast<ssize_t>(std::strlen(amount)));
+    EXPECT_EQ(write(toProgram[1], amount, std::strlen(amount)),
+              static_cast<ssize_t>(std::strlen(amount)));
     pollfd answer{fromProgram[0], POLLIN, 0};
     if (poll(&answer, 1, 10000) != 1) {
       ADD_FAILURE() << "no result while the input stays open";
       break;  // closing the input below ends the program
     }
     char text[64] = {};
-    EXPECT_EQ(read(fromProgram[0], text, sizeof text - 1), static_cast<ssize_t>(std::strlen(result)));
+    EXPECT_EQ(read(fromProgram[0], text, sizeof text - 1),
+              static_cast<ssize_t>(std::strlen(result)));
     EXPECT_STREQ(text, result);
   }
   close(toProgram[1]);

@@ -16,7 +16,12 @@ namespace {
 // Everything the reader hands out, one entry per call: the line, or
 // "<too long>"; "<error>" when reading fails.
 std::vector<std::string> ReadAll(int fd, std::size_t maxLineLength, int* reads = nullptr) {
-  LineReader reader(fd, [reads] { if (reads != nullptr) ++*reads; }, maxLineLength);
+  LineReader reader(
+      fd,
+      [reads] {
+        if (reads != nullptr) ++*reads;
+      },
+      maxLineLength);
   std::vector<std::string> lines;
   std::string_view line;
   while (true) {
@@ -43,15 +48,21 @@ struct ReadCase {
 
 TEST(LineReaderTest, SplitsAtLfAndCrLf) {
   const ReadCase cases[] = {
-      {"nothing",                     "",                     {}},
-      {"one line without line end",   "100",                  {"100"}},
-      {"one line",                    "100\n",                {"100"}},
-      {"LF and CR LF",                "1\n2\r\n3",            {"1", "2", "3"}},
-      {"empty lines kept",            "\n\r\n1\n\n",          {"", "", "1", ""}},
-      {"CR at the end of the input",  "1\r",                  {"1"}},
-      {"lone CR inside stays",        "1\r2\n",               {"1\r2"}},
-      {"only one CR is a line end",   "1\r\r\n",              {"1\r"}},
-      {"NUL is a byte like another",  std::string("1\0" "2\n", 4), {std::string("1\0" "2", 3)}},
+      {"nothing", "", {}},
+      {"one line without line end", "100", {"100"}},
+      {"one line", "100\n", {"100"}},
+      {"LF and CR LF", "1\n2\r\n3", {"1", "2", "3"}},
+      {"empty lines kept", "\n\r\n1\n\n", {"", "", "1", ""}},
+      {"CR at the end of the input", "1\r", {"1"}},
+      {"lone CR inside stays", "1\r2\n", {"1\r2"}},
+      {"only one CR is a line end", "1\r\r\n", {"1\r"}},
+      {"NUL is a byte like another",
+       std::string("1\0"
+                   "2\n",
+                   4),
+       {std::string("1\0"
+                    "2",
+                    3)}},
   };
   for (const auto& c : cases) {
     for (const std::size_t maxLineLength : {std::size_t{4}, LineReader::DefaultMaxLineLength}) {
@@ -64,13 +75,15 @@ TEST(LineReaderTest, SplitsAtLfAndCrLf) {
 
 TEST(LineReaderTest, SkipsLinesAboveTheLongestAndGoesOn) {
   const ReadCase cases[] = {
-      {"longest line fits",           "12345678\n1\n",        {"12345678", "1"}},
-      {"longest line with CR LF",     "12345678\r\n1\n",      {"12345678", "1"}},
-      {"longest line at the end",     "12345678",             {"12345678"}},
-      {"one byte more",               "123456789\n1\n",       {"<too long>", "1"}},
-      {"much longer",                 std::string(100, '7') + "\n2\n", {"<too long>", "2"}},
-      {"too long at the end",         "1\n" + std::string(100, '7'), {"1", "<too long>"}},
-      {"too long twice",              std::string(30, '7') + "\n" + std::string(30, '8') + "\n", {"<too long>", "<too long>"}},
+      {"longest line fits", "12345678\n1\n", {"12345678", "1"}},
+      {"longest line with CR LF", "12345678\r\n1\n", {"12345678", "1"}},
+      {"longest line at the end", "12345678", {"12345678"}},
+      {"one byte more", "123456789\n1\n", {"<too long>", "1"}},
+      {"much longer", std::string(100, '7') + "\n2\n", {"<too long>", "2"}},
+      {"too long at the end", "1\n" + std::string(100, '7'), {"1", "<too long>"}},
+      {"too long twice",
+       std::string(30, '7') + "\n" + std::string(30, '8') + "\n",
+       {"<too long>", "<too long>"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

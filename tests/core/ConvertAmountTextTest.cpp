@@ -21,11 +21,16 @@ constexpr auto Empty = ConversionOutcome::Empty;
 
 const char* OutcomeName(ConversionOutcome outcome) {
   switch (outcome) {
-    case ConversionOutcome::Empty: return "empty";
-    case ConversionOutcome::Converted: return "converted";
-    case ConversionOutcome::Refused: return "refused";
-    case ConversionOutcome::Unreadable: return "unreadable";
-    case ConversionOutcome::Overflow: return "overflow";
+    case ConversionOutcome::Empty:
+      return "empty";
+    case ConversionOutcome::Converted:
+      return "converted";
+    case ConversionOutcome::Refused:
+      return "refused";
+    case ConversionOutcome::Unreadable:
+      return "unreadable";
+    case ConversionOutcome::Overflow:
+      return "overflow";
   }
   return "?";
 }
@@ -65,33 +70,39 @@ TEST(ConvertAmountTextTest, GivesWhatTheRowShows) {
     ConversionOutcome outcome;
     const char* result;
   } cases[] = {
-      {Euros,  "100",                   Converted, "655.96"},
-      {Euros,  " 12 ",                  Converted, "78.71"},
-      {Euros,  "0.004",                 Converted, "0.03"},     // from the amount as read
-      {Euros,  "-100",                  Converted, "-655.96"},  // no lower bound
-      {Euros,  "-0",                    Converted, "0.00"},
-      {Euros,  ".",                     Converted, "0.00"},
-      {Euros,  "1\xA0" "000",           Converted, "6,559.57"},  // no-break space cleaned away
-      {Euros,  "152449.015",            Converted, "999,999.99"},  // equal to the limit
-      {Euros,  "152449.015000000000001", Converted, "999,999.99"},  // reads as the limit
-      {Euros,  "152449.01500000000001", Refused,  "Houla ! Tu es trop riche pour moi !"},  // next value above
-      {Euros,  "152449.0151",           Refused,   "Houla ! Tu es trop riche pour moi !"},
-      {Euros,  "1E-4940",               Converted, "0.00"},     // denormal, silently
-      {Euros,  "-1.81E4931",            Converted, "-1.18728217E4932"},
-      {Euros,  "-1.82E4931",            Overflow,  "D\xE9" "bordement en virgule flottante"},
-      {Francs, "-1.82E4931",            Converted, "-2.77457211372087E4930"},
-      {Francs, "6.55957",               Converted, "1.00"},     // quotient exactly 1
-      {Francs, "100",                   Converted, "15.24"},
-      {Francs, "6559569.934404",        Converted, "999,999.99"},
+      {Euros, "100", Converted, "655.96"},
+      {Euros, " 12 ", Converted, "78.71"},
+      {Euros, "0.004", Converted, "0.03"},    // from the amount as read
+      {Euros, "-100", Converted, "-655.96"},  // no lower bound
+      {Euros, "-0", Converted, "0.00"},
+      {Euros, ".", Converted, "0.00"},
+      {Euros,
+       "1\xA0"
+       "000",
+       Converted, "6,559.57"},                                     // no-break space cleaned away
+      {Euros, "152449.015", Converted, "999,999.99"},              // equal to the limit
+      {Euros, "152449.015000000000001", Converted, "999,999.99"},  // reads as the limit
+      {Euros, "152449.01500000000001", Refused,
+       "Houla ! Tu es trop riche pour moi !"},  // next value above
+      {Euros, "152449.0151", Refused, "Houla ! Tu es trop riche pour moi !"},
+      {Euros, "1E-4940", Converted, "0.00"},  // denormal, silently
+      {Euros, "-1.81E4931", Converted, "-1.18728217E4932"},
+      {Euros, "-1.82E4931", Overflow,
+       "D\xE9"
+       "bordement en virgule flottante"},
+      {Francs, "-1.82E4931", Converted, "-2.77457211372087E4930"},
+      {Francs, "6.55957", Converted, "1.00"},  // quotient exactly 1
+      {Francs, "100", Converted, "15.24"},
+      {Francs, "6559569.934404", Converted, "999,999.99"},
       {Francs, "6559569.9344040000002", Converted, "999,999.99"},
-      {Francs, "6559569.9344040000003", Refused,   "Houla ! Tu es trop riche pour moi !"},
-      {Francs, "6559569.935",           Refused,   "Houla ! Tu es trop riche pour moi !"},
-      {Francs, " a b c ",               Unreadable, "'abc' n'est pas une valeur en virgule flottante correcte"},
-      {Francs, "   ",                   Unreadable, "'' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "1,5",                   Unreadable, "'1,5' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "1\r\n",                 Unreadable, "'1\r\n' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "",                      Empty,     ""},
-      {Francs, "",                      Empty,     ""},
+      {Francs, "6559569.9344040000003", Refused, "Houla ! Tu es trop riche pour moi !"},
+      {Francs, "6559569.935", Refused, "Houla ! Tu es trop riche pour moi !"},
+      {Francs, " a b c ", Unreadable, "'abc' n'est pas une valeur en virgule flottante correcte"},
+      {Francs, "   ", Unreadable, "'' n'est pas une valeur en virgule flottante correcte"},
+      {Euros, "1,5", Unreadable, "'1,5' n'est pas une valeur en virgule flottante correcte"},
+      {Euros, "1\r\n", Unreadable, "'1\r\n' n'est pas une valeur en virgule flottante correcte"},
+      {Euros, "", Empty, ""},
+      {Francs, "", Empty, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.direction == Euros ? "euros" : "francs") + " \"" + c.text + "\"");
@@ -105,12 +116,47 @@ TEST(ConvertAmountTextTest, GivesWhatTheRowShows) {
 // ConvertAmountText and the row's several readings agree in every case.
 TEST(ConvertAmountTextTest, AgreesWithTheRowConversion) {
   const char* const texts[] = {
-      "100", "12.50", "1500", " 1 500 ", "0.004", "0.005", "-0.005", "1.005", "-0",
-      ".", "-.", "+5", "1e", "1E+05", "1E0500", "1E4932", "2E4932", "1E-4999", "1E5000",
-      "152449.015", "152449.0151", "152449.01500000000001", "6559569.934404",
-      "6559569.9344040000003", "6559569.935", "-152449.0151", "-1.81E4931", "-1.82E4931",
-      "1,5", "1,234.5", "1.2.3", "abc", "", " ", "\xA0", "1\t5", "1\r\n", "12345678901234567890123",
-      "0.0000000000000000000000000000001", "999999999999999", "-6559569.934404",
+      "100",
+      "12.50",
+      "1500",
+      " 1 500 ",
+      "0.004",
+      "0.005",
+      "-0.005",
+      "1.005",
+      "-0",
+      ".",
+      "-.",
+      "+5",
+      "1e",
+      "1E+05",
+      "1E0500",
+      "1E4932",
+      "2E4932",
+      "1E-4999",
+      "1E5000",
+      "152449.015",
+      "152449.0151",
+      "152449.01500000000001",
+      "6559569.934404",
+      "6559569.9344040000003",
+      "6559569.935",
+      "-152449.0151",
+      "-1.81E4931",
+      "-1.82E4931",
+      "1,5",
+      "1,234.5",
+      "1.2.3",
+      "abc",
+      "",
+      " ",
+      "\xA0",
+      "1\t5",
+      "1\r\n",
+      "12345678901234567890123",
+      "0.0000000000000000000000000000001",
+      "999999999999999",
+      "-6559569.934404",
   };
   const struct {
     char decimal;

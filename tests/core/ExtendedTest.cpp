@@ -9,8 +9,8 @@ namespace {
 
 TEST(ConstantsTest, HoldTheirStoredBytes) {
   // Bytes as stored, least significant first: e5 b8 53 3a 58 ff e7 d1 01 40.
-  EXPECT_EQ(StoredBytes(FrancsPerEuro),    "4001D1E7FF583A53B8E5");
-  EXPECT_EQ(StoredBytes(EurosInputLimit),  "401094E040F5C28F5C29");
+  EXPECT_EQ(StoredBytes(FrancsPerEuro), "4001D1E7FF583A53B8E5");
+  EXPECT_EQ(StoredBytes(EurosInputLimit), "401094E040F5C28F5C29");
   EXPECT_EQ(StoredBytes(FrancsInputLimit), "4015C82EA3DE6A337A81");
 #if VALCORIN_LONG_DOUBLE_IS_EXTENDED
   // Each is the nearest extended value of its decimal, as the compiler reads it.
@@ -22,8 +22,9 @@ TEST(ConstantsTest, HoldTheirStoredBytes) {
 }
 
 TEST(ExtendedTest, KeepsTheStoredBytesOfEveryEncoding) {
-  for (const char* bytes : {"3FFF8000000000000000", "BFFF8000000000000000", "00000000000000000001",
-                            "7FFF4000000000000001", "40004000000000000000", "80000000000000000000"}) {
+  for (const char* bytes :
+       {"3FFF8000000000000000", "BFFF8000000000000000", "00000000000000000001",
+        "7FFF4000000000000001", "40004000000000000000", "80000000000000000000"}) {
     SCOPED_TRACE(bytes);
     EXPECT_EQ(StoredBytes(FromStoredBytes(bytes)), bytes);
   }
@@ -36,11 +37,9 @@ TEST(ExtendedTest, ConvertsEverySixtyFourBitIntegerExactly) {
     std::int64_t integer;
     const char* bytes;
   } cases[] = {
-      {0,                    "00000000000000000000"},  // a positive zero
-      {1,                    "3FFF8000000000000000"},
-      {-3,                   "C000C000000000000000"},
-      {INT64_MAX,            "403DFFFFFFFFFFFFFFFE"},
-      {INT64_MIN,            "C03E8000000000000000"},
+      {0, "00000000000000000000"},  // a positive zero
+      {1, "3FFF8000000000000000"},         {-3, "C000C000000000000000"},
+      {INT64_MAX, "403DFFFFFFFFFFFFFFFE"}, {INT64_MIN, "C03E8000000000000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.integer);
@@ -54,14 +53,14 @@ TEST(ExtendedTest, ClassifiesEncodings) {
     const char* bytes;
     bool finite, infinity, nan;
   } cases[] = {
-      {"00000000000000000000", true,  false, false},  // zero
-      {"00000000000000000001", true,  false, false},  // smallest denormal
-      {"00008000000000000000", true,  false, false},  // pseudo-denormal
-      {"7FFEFFFFFFFFFFFFFFFF", true,  false, false},  // the largest finite value
-      {"FFFF8000000000000000", false, true,  false},  // -infinity
-      {"7FFF0000000000000000", false, false, true},   // pseudo-infinity
-      {"7FFFC000000000000000", false, false, true},   // quiet NaN
-      {"40004000000000000000", false, false, true},   // unnormal
+      {"00000000000000000000", true, false, false},  // zero
+      {"00000000000000000001", true, false, false},  // smallest denormal
+      {"00008000000000000000", true, false, false},  // pseudo-denormal
+      {"7FFEFFFFFFFFFFFFFFFF", true, false, false},  // the largest finite value
+      {"FFFF8000000000000000", false, true, false},  // -infinity
+      {"7FFF0000000000000000", false, false, true},  // pseudo-infinity
+      {"7FFFC000000000000000", false, false, true},  // quiet NaN
+      {"40004000000000000000", false, false, true},  // unnormal
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -103,23 +102,30 @@ TEST(ExtendedTest, RoundsEachOperationOnceToNearestEven) {
     const char* bytes;
     bool overflowed;
   } cases[] = {
-      {"2^64 + 1: a tie, to even",         Add(twoTo64, one),                                  "403F8000000000000000", false},
-      {"2^64 + 3: a tie, to even (up)",    Add(twoTo64, three),                                "403F8000000000000002", false},
-      {"1 - 1 is +0",                      Add(one, -one),                                     "00000000000000000000", false},
-      {"-0 + -0 is -0",                    Add(-Extended(), -Extended()),                      "80000000000000000000", false},
-      {"1 / 3",                            Divide(one, three),                                 "3FFDAAAAAAAAAAAAAAAB", false},
-      {"2 / 3",                            Divide(Extended::FromInteger(2), three),            "3FFEAAAAAAAAAAAAAAAB", false},
-      {"smallest denormal * 0.5: tie to 0", Multiply(smallestDenormal, half),                  "00000000000000000000", false},
-      {"smallest denormal * 1.5: tie to 2", Multiply(smallestDenormal, FromStoredBytes("3FFFC000000000000000")), "00000000000000000002", false},
-      {"smallest normal / 2: a denormal",  Divide(FromStoredBytes("00018000000000000000"), Extended::FromInteger(2)), "00004000000000000000", false},
-      {"largest * 2 overflows",            Multiply(largest, Extended::FromInteger(2)),        "7FFF8000000000000000", true},
-      {"-largest - largest overflows",     Add(-largest, -largest),                            "FFFF8000000000000000", true},
-      {"largest * 1 stays",                 Multiply(largest, one),                            "7FFEFFFFFFFFFFFFFFFF", false},
-      {"infinity * 2 is no overflow",      Multiply(infinity, Extended::FromInteger(2)),       "7FFF8000000000000000", false},
-      {"1 / 0 is no overflow",             Divide(one, Extended()),                            "7FFF8000000000000000", false},
-      {"0 * infinity is invalid",          Multiply(Extended(), infinity),                     "FFFFC000000000000000", false},
-      {"infinity - infinity is invalid",   Add(infinity, -infinity),                           "FFFFC000000000000000", false},
-      {"0 / 0 is invalid",                 Divide(Extended(), Extended()),                     "FFFFC000000000000000", false},
+      {"2^64 + 1: a tie, to even", Add(twoTo64, one), "403F8000000000000000", false},
+      {"2^64 + 3: a tie, to even (up)", Add(twoTo64, three), "403F8000000000000002", false},
+      {"1 - 1 is +0", Add(one, -one), "00000000000000000000", false},
+      {"-0 + -0 is -0", Add(-Extended(), -Extended()), "80000000000000000000", false},
+      {"1 / 3", Divide(one, three), "3FFDAAAAAAAAAAAAAAAB", false},
+      {"2 / 3", Divide(Extended::FromInteger(2), three), "3FFEAAAAAAAAAAAAAAAB", false},
+      {"smallest denormal * 0.5: tie to 0", Multiply(smallestDenormal, half),
+       "00000000000000000000", false},
+      {"smallest denormal * 1.5: tie to 2",
+       Multiply(smallestDenormal, FromStoredBytes("3FFFC000000000000000")), "00000000000000000002",
+       false},
+      {"smallest normal / 2: a denormal",
+       Divide(FromStoredBytes("00018000000000000000"), Extended::FromInteger(2)),
+       "00004000000000000000", false},
+      {"largest * 2 overflows", Multiply(largest, Extended::FromInteger(2)), "7FFF8000000000000000",
+       true},
+      {"-largest - largest overflows", Add(-largest, -largest), "FFFF8000000000000000", true},
+      {"largest * 1 stays", Multiply(largest, one), "7FFEFFFFFFFFFFFFFFFF", false},
+      {"infinity * 2 is no overflow", Multiply(infinity, Extended::FromInteger(2)),
+       "7FFF8000000000000000", false},
+      {"1 / 0 is no overflow", Divide(one, Extended()), "7FFF8000000000000000", false},
+      {"0 * infinity is invalid", Multiply(Extended(), infinity), "FFFFC000000000000000", false},
+      {"infinity - infinity is invalid", Add(infinity, -infinity), "FFFFC000000000000000", false},
+      {"0 / 0 is invalid", Divide(Extended(), Extended()), "FFFFC000000000000000", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,11 +139,11 @@ TEST(ExtendedTest, RoundsToIntegersHalfToEven) {
     const char* amount;
     const char* bytes;
   } cases[] = {
-      {"2.5",    "40008000000000000000"},  // 2
-      {"3.5",    "40018000000000000000"},  // 4
+      {"2.5", "40008000000000000000"},                    // 2
+      {"3.5", "40018000000000000000"},                    // 4
       {"2.5000000000000000002", "4000C000000000000000"},  // one unit above 2.5: 3
-      {"-0.5",   "80000000000000000000"},  // -0
-      {"0.49",   "00000000000000000000"},
+      {"-0.5", "80000000000000000000"},                   // -0
+      {"0.49", "00000000000000000000"},
       {"1E-4940", "00000000000000000000"},
       {"123456789012345678", "4037DB4DA5D31879A700"},  // already whole
   };

@@ -17,17 +17,17 @@ TEST(SeparatorFromLocaleValueTest, TakesExactlyOneWindows1252Character) {
     const char* codeset;
     char separator;
   } cases[] = {
-      {"no character",              "",                 "UTF-8",      ','},
-      {"one ASCII character",       ".",                "UTF-8",      '.'},
-      {"one space",                 " ",                "UTF-8",      ' '},
-      {"two characters",            "''",               "UTF-8",      ','},
-      {"no-break space",            "\xC2\xA0",         "UTF-8",      '\xA0'},
-      {"narrow no-break space",     "\xE2\x80\xAF",     "UTF-8",      ','},  // not in Windows-1252
-      {"right single quote",        "\xE2\x80\x99",     "UTF-8",      '\x92'},
-      {"apostrophe and space",      "' ",               "UTF-8",      ','},
-      {"Latin-1 no-break space",    "\xA0",             "ISO-8859-1", '\xA0'},
-      {"malformed UTF-8",           "\xC2",             "UTF-8",      ','},
-      {"unknown codeset",           ".",                "NO-SUCH-CODESET", ','},
+      {"no character", "", "UTF-8", ','},
+      {"one ASCII character", ".", "UTF-8", '.'},
+      {"one space", " ", "UTF-8", ' '},
+      {"two characters", "''", "UTF-8", ','},
+      {"no-break space", "\xC2\xA0", "UTF-8", '\xA0'},
+      {"narrow no-break space", "\xE2\x80\xAF", "UTF-8", ','},  // not in Windows-1252
+      {"right single quote", "\xE2\x80\x99", "UTF-8", '\x92'},
+      {"apostrophe and space", "' ", "UTF-8", ','},
+      {"Latin-1 no-break space", "\xA0", "ISO-8859-1", '\xA0'},
+      {"malformed UTF-8", "\xC2", "UTF-8", ','},
+      {"unknown codeset", ".", "NO-SUCH-CODESET", ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,18 +45,18 @@ TEST(LoadSeparatorsTest, ReadsTheUsersLocale) {
     char decimal;
     char thousands;
   } cases[] = {
-      {"fr_FR.UTF-8", nullptr,       nullptr,       ',', ','},   // grouping is U+202F: default
-      {"de_DE.UTF-8", nullptr,       nullptr,       ',', '.'},
-      {"en_US.UTF-8", nullptr,       nullptr,       '.', ','},
-      {nullptr,       "de_DE.UTF-8", "en_US.UTF-8", ',', '.'},   // LC_NUMERIC before LANG
-      {nullptr,       nullptr,       "de_DE.UTF-8", ',', '.'},
-      {"en_US.UTF-8", "de_DE.UTF-8", nullptr,       '.', ','},   // LC_ALL before all
-      {"C",           nullptr,       nullptr,       '.', ','},   // no grouping symbol: default
-      {"xx_NOWHERE.UTF-8", nullptr,  nullptr,       '.', ','},   // unknown locale: defaults
+      {"fr_FR.UTF-8", nullptr, nullptr, ',', ','},  // grouping is U+202F: default
+      {"de_DE.UTF-8", nullptr, nullptr, ',', '.'},
+      {"en_US.UTF-8", nullptr, nullptr, '.', ','},
+      {nullptr, "de_DE.UTF-8", "en_US.UTF-8", ',', '.'},  // LC_NUMERIC before LANG
+      {nullptr, nullptr, "de_DE.UTF-8", ',', '.'},
+      {"en_US.UTF-8", "de_DE.UTF-8", nullptr, '.', ','},  // LC_ALL before all
+      {"C", nullptr, nullptr, '.', ','},                  // no grouping symbol: default
+      {"xx_NOWHERE.UTF-8", nullptr, nullptr, '.', ','},   // unknown locale: defaults
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcNumeric ? c.lcNumeric : "-") + " " +
-                 (c.lang ? c.lang : "-"));
+    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcNumeric ? c.lcNumeric : "-") +
+                 " " + (c.lang ? c.lang : "-"));
     const SeparatorsGuard restore('?', '?');
     const EnvironmentVariableGuard lcAll("LC_ALL", c.lcAll);
     const EnvironmentVariableGuard lcNumeric("LC_NUMERIC", c.lcNumeric);

@@ -17,18 +17,18 @@ TEST(SeparatorFromLocaleValueTest, TakesExactlyOneWindows1252Character) {
     std::wstring value;
     char separator;
   } cases[] = {
-      {"no character",              L"",       ','},
-      {"one ASCII character",       L".",      '.'},
-      {"one space",                 L" ",      ' '},
-      {"a real question mark",      L"?",      '?'},     // not taken for the default character
-      {"two characters",            L"''",     ','},
-      {"no-break space",            L"\u00A0", '\xA0'},
-      {"right single quote",        L"\u2019", '\x92'},  // Swiss grouping
-      {"narrow no-break space",     L"\u202F", ','},     // no space stands in for it
-      {"A with macron",             L"\u0100", ','},     // no 'A' stands in for it
-      {"Arabic decimal separator",  L"\u066B", ','},
-      {"apostrophe and space",      L"' ",     ','},
-      {"lone surrogate",            L"\xD800", ','},
+      {"no character", L"", ','},
+      {"one ASCII character", L".", '.'},
+      {"one space", L" ", ' '},
+      {"a real question mark", L"?", '?'},  // not taken for the default character
+      {"two characters", L"''", ','},
+      {"no-break space", L"\u00A0", '\xA0'},
+      {"right single quote", L"\u2019", '\x92'},  // Swiss grouping
+      {"narrow no-break space", L"\u202F", ','},  // no space stands in for it
+      {"A with macron", L"\u0100", ','},          // no 'A' stands in for it
+      {"Arabic decimal separator", L"\u066B", ','},
+      {"apostrophe and space", L"' ", ','},
+      {"lone surrogate", L"\xD800", ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -57,13 +57,15 @@ Extended NearestExtended(int k) {
       ++exponent;
     }
   }
-  return Extended::FromFields(false, static_cast<int>(exponent) + Extended::ExponentBias, significand);
+  return Extended::FromFields(false, static_cast<int>(exponent) + Extended::ExponentBias,
+                              significand);
 }
 
 TEST(PowersOfTenTest, EveryEntryIsTheNearestExtendedValue) {
   for (int k = 0; k < 32; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(StoredBytes(SmallPowersOfTen[static_cast<std::size_t>(k)]), StoredBytes(NearestExtended(k)));
+    EXPECT_EQ(StoredBytes(SmallPowersOfTen[static_cast<std::size_t>(k)]),
+              StoredBytes(NearestExtended(k)));
   }
   for (int k = 1; k <= 15; ++k) {
     SCOPED_TRACE(32 * k);
@@ -90,12 +92,12 @@ TEST(PowersOfTenTest, ScalesInThreeRoundedSteps) {
     const char* scaled;  // three rounded steps
   } cases[] = {
       // x  n      scaled                    nearest x * 10^n    steps
-      {1, 300,   "43E3BF21E44003ACDD2C"},  // ...DD2D            12, 288
-      {1, -300,  "3C1AAB70FE17C79AC6CB"},  // ...C6CA            12, 288
-      {1, -549,  "38DF996F25203610ED80"},  // ...ED81            5, 32, 512
-      {1, 1037,  "4D73E5095F217453662A"},  // ...662B            13, 1024
+      {1, 300, "43E3BF21E44003ACDD2C"},    // ...DD2D            12, 288
+      {1, -300, "3C1AAB70FE17C79AC6CB"},   // ...C6CA            12, 288
+      {1, -549, "38DF996F25203610ED80"},   // ...ED81            5, 32, 512
+      {1, 1037, "4D73E5095F217453662A"},   // ...662B            13, 1024
       {5, -1095, "31CBE083AFF4D21477F0"},  // ...77EE            7, 64, 1024
-      {1, 4900,  "7F94AE9204275937A4C0"},  // ...A4C1            4, 288, 4608
+      {1, 4900, "7F94AE9204275937A4C0"},   // ...A4C1            4, 288, 4608
       {1, -4900, "0069BBB4DF56BAF62974"},  // ...2972            4, 288, 4608
   };
   for (const auto& c : cases) {

@@ -10,68 +10,62 @@
 #include <chrono>
 #include <memory>
 
+#include "tests/ui/FieldOnWindow.h"
 #include "ui/CaretBlinkLimit.h"
 #include "ui/controls/EntryField.h"
-#include "tests/ui/FieldOnWindow.h"
 
 using namespace std::chrono_literals;
 
 class CaretBlinkLimitTest : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanup();
-    void inputStartsBlinkingAgain_data();
-    void inputStartsBlinkingAgain();
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void inputStartsBlinkingAgain_data();
+  void inputStartsBlinkingAgain();
 
-private:
-    int DesktopFlashTime = 0;
+ private:
+  int DesktopFlashTime = 0;
 };
 
-void CaretBlinkLimitTest::initTestCase()
-{
-    DesktopFlashTime = QApplication::cursorFlashTime();
-    QVERIFY(DesktopFlashTime > 0);
+void CaretBlinkLimitTest::initTestCase() {
+  DesktopFlashTime = QApplication::cursorFlashTime();
+  QVERIFY(DesktopFlashTime > 0);
 }
 
-void CaretBlinkLimitTest::cleanup()
-{
-    QApplication::setCursorFlashTime(DesktopFlashTime);
+void CaretBlinkLimitTest::cleanup() { QApplication::setCursorFlashTime(DesktopFlashTime); }
+
+void CaretBlinkLimitTest::inputStartsBlinkingAgain_data() {
+  QTest::addColumn<QString>("input");
+  QTest::newRow("key press") << "key press";
+  QTest::newRow("click") << "click";
+  QTest::newRow("focus change") << "focus change";
+  QTest::newRow("input method") << "input method";
 }
 
-void CaretBlinkLimitTest::inputStartsBlinkingAgain_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::newRow("key press")     << "key press";
-    QTest::newRow("click")         << "click";
-    QTest::newRow("focus change")  << "focus change";
-    QTest::newRow("input method")  << "input method";
-}
+void CaretBlinkLimitTest::inputStartsBlinkingAgain() {
+  QFETCH(QString, input);
+  FieldOnWindow fixture;
+  const auto limit = std::make_unique<CaretBlinkLimit>(20ms);
+  QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+  // Left alone, the caret stops blinking and stays on.
+  QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
 
-void CaretBlinkLimitTest::inputStartsBlinkingAgain()
-{
-    QFETCH(QString, input);
-    FieldOnWindow fixture;
-    const auto limit = std::make_unique<CaretBlinkLimit>(20ms);
-    QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
-    // Left alone, the caret stops blinking and stays on.
-    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
-
-    if (input == QLatin1String("key press")) {
-        QTest::keyClick(fixture.field, Qt::Key_1);
-    } else if (input == QLatin1String("click")) {
-        QTest::mouseClick(fixture.field->viewport(), Qt::LeftButton);
-    } else if (input == QLatin1String("focus change")) {
-        fixture.other->setFocus();
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("2"));
-        QApplication::sendEvent(fixture.field, &commit);
-    }
-    QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
-    // ... and stops again once the input is over.
-    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+  if (input == QLatin1String("key press")) {
+    QTest::keyClick(fixture.field, Qt::Key_1);
+  } else if (input == QLatin1String("click")) {
+    QTest::mouseClick(fixture.field->viewport(), Qt::LeftButton);
+  } else if (input == QLatin1String("focus change")) {
+    fixture.other->setFocus();
+  } else {
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("2"));
+    QApplication::sendEvent(fixture.field, &commit);
+  }
+  QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+  // ... and stops again once the input is over.
+  QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
 }
 
 QTEST_MAIN(CaretBlinkLimitTest)

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/layout/DesignFonts.h"
 #include "ui/controls/EntryField.h"
+#include "ui/layout/DesignFonts.h"
 
 struct FieldOnWindow {
   QWidget window;

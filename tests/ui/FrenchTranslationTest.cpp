@@ -5,14 +5,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
 #include "app/FrenchTranslation.h"
-#include "ui/controls/EntryField.h"
 #include "tests/ui/MenuItemTexts.h"
+#include "ui/controls/EntryField.h"
 
 class FrenchTranslationTest : public QObject {
   Q_OBJECT
@@ -31,8 +31,8 @@ void FrenchTranslationTest::qtEditingMenuReadsInFrench() {
   QTextEdit field;
   const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
 
-  QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "R\u00E9tablir", "Couper", "Copier", "Coller", "Supprimer",
-                                          "Tout s\u00E9lectionner"}));
+  QCOMPARE(ItemTexts(*menu), (QStringList{"Annuler", "R\u00E9tablir", "Couper", "Copier", "Coller",
+                                          "Supprimer", "Tout s\u00E9lectionner"}));
   QVERIFY(menu->actions().front()->text().contains(u'&'));
 }
 
@@ -47,7 +47,8 @@ void FrenchTranslationTest::entryFieldMenuReadsInFrench() {
   const QStringList items = ItemTexts(*menu);
   const bool accessKey = menu->actions().front()->text().contains(u'&');
   menu->close();
-  QCOMPARE(items, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer", "Tout s\u00E9lectionner"}));
+  QCOMPARE(items, (QStringList{"Annuler", "Couper", "Copier", "Coller", "Supprimer",
+                               "Tout s\u00E9lectionner"}));
   QVERIFY(accessKey);
 }
 

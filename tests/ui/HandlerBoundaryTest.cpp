@@ -43,7 +43,8 @@ void HandlerBoundaryTest::failureIsShownInTheErrorBox_data() {
   // The box quotes the whole text; the NUL shows as any control character does.
   QTest::newRow("unreadable amount holding a NUL byte")
       << Handler([] { throw EConvertError(std::string_view("12\0 34", 6)); })
-      << QStringLiteral("'12") + QChar(0) + QStringLiteral(" 34' n'est pas une valeur en virgule flottante correcte.");
+      << QStringLiteral("'12") + QChar(0) +
+             QStringLiteral(" 34' n'est pas une valeur en virgule flottante correcte.");
   QTest::newRow("text of spaces only, emptied")
       << Handler([] { throw EConvertError(""); })
       << QStringLiteral("'' n'est pas une valeur en virgule flottante correcte.");
@@ -51,8 +52,7 @@ void HandlerBoundaryTest::failureIsShownInTheErrorBox_data() {
       << Handler([] { throw EOverflow(); })
       << QStringLiteral("D\u00E9bordement en virgule flottante.");
   QTest::newRow("any std::exception")
-      << Handler([] { throw std::runtime_error("Houla !"); })
-      << QStringLiteral("Houla !");
+      << Handler([] { throw std::runtime_error("Houla !"); }) << QStringLiteral("Houla !");
   QTest::newRow("not a std::exception")
       << Handler([] { throw 42; })
       << QStringLiteral("L'op\u00E9ration a \u00E9chou\u00E9 pour une raison inconnue.");

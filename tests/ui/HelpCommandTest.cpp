@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "ui/HelpCommand.h"
 #include "tests/ui/HelpDesktop.h"
+#include "ui/HelpCommand.h"
 
 class HelpCommandTest : public QObject {
   Q_OBJECT
@@ -41,11 +41,11 @@ void HelpCommandTest::cleanup() {
 void HelpCommandTest::opensTheFileOfTheCurrentDirectory_data() {
   QTest::addColumn<QString>("directoryName");
 
-  QTest::newRow("plain name")                 << QStringLiteral("aide");
+  QTest::newRow("plain name") << QStringLiteral("aide");
   // Characters a URL built from text would get wrong, and a shell would read.
-  QTest::newRow("space, hash, percent")       << QStringLiteral("mon dossier #1 100%");
-  QTest::newRow("quote, semicolon, dollar")   << QStringLiteral("l'aide; $(echo x)");
-  QTest::newRow("accented letters")           << QStringLiteral("\u00E9t\u00E9 d\u00E9j\u00E0");
+  QTest::newRow("space, hash, percent") << QStringLiteral("mon dossier #1 100%");
+  QTest::newRow("quote, semicolon, dollar") << QStringLiteral("l'aide; $(echo x)");
+  QTest::newRow("accented letters") << QStringLiteral("\u00E9t\u00E9 d\u00E9j\u00E0");
 }
 
 void HelpCommandTest::opensTheFileOfTheCurrentDirectory() {
@@ -61,7 +61,8 @@ void HelpCommandTest::opensTheFileOfTheCurrentDirectory() {
 
   QCOMPARE(desktop_->opened.size(), 1);
   QVERIFY(desktop_->opened.front().isLocalFile());
-  QCOMPARE(desktop_->opened.front().toLocalFile(), QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->opened.front().toLocalFile(),
+           QDir(directory).absoluteFilePath(QStringLiteral("Valcorin.txt")));
 }
 
 void HelpCommandTest::asksNothingWhenTheFileIsMissing() {

@@ -41,19 +41,22 @@ struct Example {
   bool readable = false;
   bool euros = false;  // the euros row, else the francs row
   QString typed;
-  QString result;      // the caption shown, empty when a box is shown
-  QString rewritten;   // the entry afterwards, empty when the text says nothing
-  QString message;     // the box's text, empty when a result is shown
+  QString result;     // the caption shown, empty when a box is shown
+  QString rewritten;  // the entry afterwards, empty when the text says nothing
+  QString message;    // the box's text, empty when a result is shown
 };
 
 bool IsEuros(const QString& unit) { return unit.startsWith(QStringLiteral("euro")); }
 
 Example ReadExample(const QString& line) {
   static const QRegularExpression typedPart(
-      QStringLiteral("\u00AB\\s*(?<typed>[^\u00BB]*?)\\s*\u00BB\\s*(?<unit>euros?|francs?)\\s*\u2192\\s*(?<outcome>.*)$"));
-  static const QRegularExpression messageOutcome(QStringLiteral("^\u00AB\\s*(?<message>[^\u00BB]*?)\\s*\u00BB"));
+      QStringLiteral("\u00AB\\s*(?<typed>[^\u00BB]*?)\\s*\u00BB\\s*(?<unit>euros?|francs?)\\s*"
+                     "\u2192\\s*(?<outcome>.*)$"));
+  static const QRegularExpression messageOutcome(
+      QStringLiteral("^\u00AB\\s*(?<message>[^\u00BB]*?)\\s*\u00BB"));
   static const QRegularExpression resultOutcome(
-      QStringLiteral("^(?<result>[-0-9.,E]+)\\s+(?<unit>euros?|francs?)(?:[^\u00AB]*\u00AB\\s*(?<rewritten>[^\u00BB]*?)\\s*\u00BB)?"));
+      QStringLiteral("^(?<result>[-0-9.,E]+)\\s+(?<unit>euros?|francs?)(?:[^\u00AB]*\u00AB\\s*(?<"
+                     "rewritten>[^\u00BB]*?)\\s*\u00BB)?"));
   Example example;
   const QRegularExpressionMatch typed = typedPart.match(line);
   if (!typed.hasMatch()) {
@@ -65,7 +68,8 @@ Example ReadExample(const QString& line) {
   if (const QRegularExpressionMatch message = messageOutcome.match(outcome); message.hasMatch()) {
     example.message = message.captured(u"message");
     example.readable = !example.message.isEmpty();
-  } else if (const QRegularExpressionMatch result = resultOutcome.match(outcome); result.hasMatch()) {
+  } else if (const QRegularExpressionMatch result = resultOutcome.match(outcome);
+             result.hasMatch()) {
     example.result = result.captured(u"result");
     example.rewritten = result.captured(u"rewritten");
     // The result is in the other row's currency.
@@ -105,7 +109,9 @@ Shown Run(const Example& example) {
   const SeparatorsGuard separators(ExampleDecimalSeparator, ExampleThousandSeparator);
   StandaloneRow row(ToAmountText(example.typed));
   Shown shown;
-  const PlainMessageSink sink = [&shown](const std::string& text) { shown.box = FromAmountText(text); };
+  const PlainMessageSink sink = [&shown](const std::string& text) {
+    shown.box = FromAmountText(text);
+  };
   try {
     if (example.euros) {
       ConversionEurosFrancs(row, sink);
@@ -152,7 +158,8 @@ void HelpTextTest::examplesShowWhatTheProgramShows_data() {
 void HelpTextTest::examplesShowWhatTheProgramShows() {
   QFETCH(QString, line);
   const Example example = ReadExample(line);
-  QVERIFY2(example.readable, qPrintable(QStringLiteral("not an example the test can read: ") + line));
+  QVERIFY2(example.readable,
+           qPrintable(QStringLiteral("not an example the test can read: ") + line));
 
   const Shown shown = Run(example);
 
@@ -180,7 +187,8 @@ void HelpTextTest::examplesCoverBothRowsAndEveryOutcome() {
     eurosResult |= example.readable && example.euros && !example.result.isEmpty();
     francsResult |= example.readable && !example.euros && !example.result.isEmpty();
     refusal |= example.message == QString::fromLatin1(TooRichMessage);
-    error |= example.readable && !example.message.isEmpty() && example.message != QString::fromLatin1(TooRichMessage);
+    error |= example.readable && !example.message.isEmpty() &&
+             example.message != QString::fromLatin1(TooRichMessage);
   }
   QVERIFY2(eurosResult, "no conversion example in the euros row");
   QVERIFY2(francsResult, "no conversion example in the francs row");

@@ -27,8 +27,8 @@ struct SeenBox {
   bool okIsDefault = false;
   bool focusOnOk = false;
   Qt::WindowModality modality = Qt::NonModal;
-  QRect frame;        // the box with its frame, in screen coordinates
-  QSize textSize;     // the text label's size
+  QRect frame;               // the box with its frame, in screen coordinates
+  QSize textSize;            // the text label's size
   int textHeightNeeded = 0;  // what the label needs at its width to show all its text
   bool closedByAction = false;
 };

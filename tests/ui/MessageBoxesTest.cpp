@@ -13,9 +13,9 @@
 
 #include <string>
 
+#include "app/ApplicationTitle.h"
 #include "core/Conversion.h"
 #include "tests/ui/MessageBoxProbe.h"
-#include "app/ApplicationTitle.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
@@ -130,8 +130,11 @@ void MessageBoxesTest::errorBoxShowsCriticalIconAndFullStop() {
 void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools_data() {
   QTest::addColumn<BoxKind>("kind");
   QTest::addColumn<QString>("description");
-  QTest::newRow("plain box") << BoxKind::Plain << QStringLiteral("Houla ! Tu es trop riche pour moi !");
-  QTest::newRow("error box") << BoxKind::Error << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
+  QTest::newRow("plain box") << BoxKind::Plain
+                             << QStringLiteral("Houla ! Tu es trop riche pour moi !");
+  QTest::newRow("error box") << BoxKind::Error
+                             << QStringLiteral(
+                                    "'abc' n'est pas une valeur en virgule flottante correcte.");
 }
 
 // A screen reader reads a box by its accessible name, the title, and its
@@ -150,8 +153,9 @@ void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools() {
     shownDescription = shown->text(QAccessible::Description);
     box.accept();
   });
-  Show(kind, kind == BoxKind::Plain ? std::string(TooRichMessage)
-                                    : std::string("'abc' n'est pas une valeur en virgule flottante correcte"));
+  Show(kind, kind == BoxKind::Plain
+                 ? std::string(TooRichMessage)
+                 : std::string("'abc' n'est pas une valeur en virgule flottante correcte"));
 
   QVERIFY(probe.Box().has_value());
   QCOMPARE(role, QAccessible::Dialog);
@@ -164,24 +168,24 @@ void MessageBoxesTest::errorBoxText_data() {
   QTest::addColumn<QByteArray>("shown");
 
   // Above 46 ('.'): a full stop follows.
-  QTest::newRow("letter")                   << QByteArray("correcte")     << QByteArray("correcte.");
-  QTest::newRow("digit")                    << QByteArray("42")           << QByteArray("42.");
-  QTest::newRow("colon")                    << QByteArray("Erreur :")     << QByteArray("Erreur :.");
-  QTest::newRow("question mark")            << QByteArray("Vraiment ?")   << QByteArray("Vraiment ?.");
-  QTest::newRow("slash, first code above")  << QByteArray("1/")           << QByteArray("1/.");
-  QTest::newRow("e acute 0xE9")             << QByteArray("flottant\xE9") << QByteArray("flottant\xE9.");
-  QTest::newRow("euro sign 0x80")           << QByteArray("5 \x80")       << QByteArray("5 \x80.");
-  QTest::newRow("no-break space 0xA0")      << QByteArray("5\xA0")        << QByteArray("5\xA0.");
+  QTest::newRow("letter") << QByteArray("correcte") << QByteArray("correcte.");
+  QTest::newRow("digit") << QByteArray("42") << QByteArray("42.");
+  QTest::newRow("colon") << QByteArray("Erreur :") << QByteArray("Erreur :.");
+  QTest::newRow("question mark") << QByteArray("Vraiment ?") << QByteArray("Vraiment ?.");
+  QTest::newRow("slash, first code above") << QByteArray("1/") << QByteArray("1/.");
+  QTest::newRow("e acute 0xE9") << QByteArray("flottant\xE9") << QByteArray("flottant\xE9.");
+  QTest::newRow("euro sign 0x80") << QByteArray("5 \x80") << QByteArray("5 \x80.");
+  QTest::newRow("no-break space 0xA0") << QByteArray("5\xA0") << QByteArray("5\xA0.");
   // 46 and below: as it is.
-  QTest::newRow("full stop itself")         << QByteArray("Fini.")        << QByteArray("Fini.");
-  QTest::newRow("hyphen")                   << QByteArray("a-")           << QByteArray("a-");
-  QTest::newRow("comma")                    << QByteArray("a,")           << QByteArray("a,");
-  QTest::newRow("closing parenthesis")      << QByteArray("(a)")          << QByteArray("(a)");
-  QTest::newRow("apostrophe")               << QByteArray("'a'")          << QByteArray("'a'");
-  QTest::newRow("exclamation mark")         << QByteArray("Houla !")      << QByteArray("Houla !");
-  QTest::newRow("space")                    << QByteArray("a ")           << QByteArray("a ");
-  QTest::newRow("line break")               << QByteArray("a\r\n")        << QByteArray("a\r\n");
-  QTest::newRow("empty")                    << QByteArray("")             << QByteArray("");
+  QTest::newRow("full stop itself") << QByteArray("Fini.") << QByteArray("Fini.");
+  QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
+  QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
+  QTest::newRow("closing parenthesis") << QByteArray("(a)") << QByteArray("(a)");
+  QTest::newRow("apostrophe") << QByteArray("'a'") << QByteArray("'a'");
+  QTest::newRow("exclamation mark") << QByteArray("Houla !") << QByteArray("Houla !");
+  QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
+  QTest::newRow("line break") << QByteArray("a\r\n") << QByteArray("a\r\n");
+  QTest::newRow("empty") << QByteArray("") << QByteArray("");
 }
 
 void MessageBoxesTest::errorBoxText() {
@@ -196,12 +200,17 @@ void MessageBoxesTest::textIsWindows1252AndNeverMarkup_data() {
   QTest::addColumn<QString>("shown");
 
   QTest::newRow("plain box, markup shown as typed")
-      << BoxKind::Plain << QByteArray("<b>gras</b> & <i>x</i>") << QStringLiteral("<b>gras</b> & <i>x</i>");
+      << BoxKind::Plain << QByteArray("<b>gras</b> & <i>x</i>")
+      << QStringLiteral("<b>gras</b> & <i>x</i>");
   QTest::newRow("error box, quoted markup shown as typed")
-      << BoxKind::Error << QByteArray("'<img src=x>' n'est pas une valeur en virgule flottante correcte")
+      << BoxKind::Error
+      << QByteArray("'<img src=x>' n'est pas une valeur en virgule flottante correcte")
       << QStringLiteral("'<img src=x>' n'est pas une valeur en virgule flottante correcte.");
   QTest::newRow("error box, overflow message with e acute")
-      << BoxKind::Error << QByteArray("D\xE9" "bordement en virgule flottante")
+      << BoxKind::Error
+      << QByteArray(
+             "D\xE9"
+             "bordement en virgule flottante")
       << QStringLiteral("D\u00E9bordement en virgule flottante.");
   QTest::newRow("error box, quoted CR LF as one line break")
       << BoxKind::Error << QByteArray("'1\r\n2' n'est pas une valeur en virgule flottante correcte")
@@ -232,11 +241,11 @@ void MessageBoxesTest::everyWayOfClosingCloses_data() {
     const char* name;
     MessageBoxProbe::Action action;
   } ways[] = {
-      {"Enter",            MessageBoxProbe::Keys(KeyClick(Qt::Key_Return))},
-      {"keypad Enter",     MessageBoxProbe::Keys(KeyClick(Qt::Key_Enter))},
-      {"Esc",              MessageBoxProbe::Keys(KeyClick(Qt::Key_Escape))},
-      {"Space",            MessageBoxProbe::Keys(KeyClick(Qt::Key_Space))},
-      {"click on OK",      ClickOk},
+      {"Enter", MessageBoxProbe::Keys(KeyClick(Qt::Key_Return))},
+      {"keypad Enter", MessageBoxProbe::Keys(KeyClick(Qt::Key_Enter))},
+      {"Esc", MessageBoxProbe::Keys(KeyClick(Qt::Key_Escape))},
+      {"Space", MessageBoxProbe::Keys(KeyClick(Qt::Key_Space))},
+      {"click on OK", ClickOk},
       {"close box/Alt+F4", CloseWindow},
   };
   for (const auto& way : ways) {
@@ -282,10 +291,12 @@ void MessageBoxesTest::longTextWrapsWithinHalfTheScreen() {
   QVERIFY(box.has_value());
   const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
   QVERIFY2(box->textSize.width() <= halfScreen, "the text is wider than half the screen");
-  QVERIFY2(box->textSize.width() > halfScreen * 3 / 4, "the text wraps far short of half the screen");
+  QVERIFY2(box->textSize.width() > halfScreen * 3 / 4,
+           "the text wraps far short of half the screen");
   QVERIFY2(box->textHeightNeeded <= box->textSize.height(), "the wrapped text is cut off");
-  QVERIFY2(box->textSize.height() >= 3 * QFontMetrics(QApplication::font("QMessageBoxLabel")).height(),
-           "the text did not wrap");
+  QVERIFY2(
+      box->textSize.height() >= 3 * QFontMetrics(QApplication::font("QMessageBoxLabel")).height(),
+      "the text did not wrap");
 }
 
 void MessageBoxesTest::shortTextKeepsTheBoxNarrow() {

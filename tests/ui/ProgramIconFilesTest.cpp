@@ -20,15 +20,16 @@ void ProgramIconFilesTest::scaledWithoutSmoothing_data() {
   QTest::addColumn<int>("size");
 
   QTest::newRow("32, the picture itself") << 32;
-  QTest::newRow("48, one and a half")     << 48;
-  QTest::newRow("64, twice")              << 64;
-  QTest::newRow("128, four times")        << 128;
+  QTest::newRow("48, one and a half") << 48;
+  QTest::newRow("64, twice") << 64;
+  QTest::newRow("128, four times") << 128;
 }
 
 void ProgramIconFilesTest::scaledWithoutSmoothing() {
   QFETCH(int, size);
   const QImage source = QImage(MainIcon).convertToFormat(QImage::Format_RGB32);
-  const QString path = QStringLiteral(VALCORIN_ICON_DIR "/%1x%1/apps/" VALCORIN_APP_ID ".png").arg(size);
+  const QString path =
+      QStringLiteral(VALCORIN_ICON_DIR "/%1x%1/apps/" VALCORIN_APP_ID ".png").arg(size);
   const QImage icon = QImage(path).convertToFormat(QImage::Format_RGB32);
 
   QVERIFY2(!icon.isNull(), qPrintable(path + QStringLiteral(" is missing or not a picture")));
@@ -39,10 +40,13 @@ void ProgramIconFilesTest::scaledWithoutSmoothing() {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const QRgb pixel = icon.pixel(x, y);
-      QVERIFY2(pixel == blue || pixel == yellow, qPrintable(QStringLiteral("blended colour at %1, %2").arg(x).arg(y)));
+      QVERIFY2(pixel == blue || pixel == yellow,
+               qPrintable(QStringLiteral("blended colour at %1, %2").arg(x).arg(y)));
       if (factor != 0) {
-        QVERIFY2(pixel == source.pixel(x / factor, y / factor),
-                 qPrintable(QStringLiteral("pixel %1, %2 is not its source pixel's colour").arg(x).arg(y)));
+        QVERIFY2(
+            pixel == source.pixel(x / factor, y / factor),
+            qPrintable(
+                QStringLiteral("pixel %1, %2 is not its source pixel's colour").arg(x).arg(y)));
       }
     }
   }

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "core/AmountText.h"
 #include "app/SeparatorReloader.h"
+#include "core/AmountText.h"
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
 
@@ -44,9 +44,9 @@ void SeparatorReloaderTest::reloadsBothSeparatorsFromTheLocaleNow_data() {
   QTest::addColumn<char>("thousands");
 
   QTest::newRow("German: comma and full stop") << QByteArray("de_DE.UTF-8") << ',' << '.';
-  QTest::newRow("US English")                  << QByteArray("en_US.UTF-8") << '.' << ',';
+  QTest::newRow("US English") << QByteArray("en_US.UTF-8") << '.' << ',';
   // French groups with U+202F, which Windows-1252 cannot hold: the default.
-  QTest::newRow("French: comma, default ','")  << QByteArray("fr_FR.UTF-8") << ',' << ',';
+  QTest::newRow("French: comma, default ','") << QByteArray("fr_FR.UTF-8") << ',' << ',';
 }
 
 void SeparatorReloaderTest::reloadsBothSeparatorsFromTheLocaleNow() {

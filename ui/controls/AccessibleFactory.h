@@ -21,12 +21,11 @@
 namespace AccessibleFactoryDetail {
 
 template <typename Widget, typename Interface>
-QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(Widget::staticMetaObject.className()) && object != nullptr
-        && object->isWidgetType())
-        return new Interface(static_cast<Widget*>(object));
-    return nullptr;
+QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
+  if (className == QLatin1String(Widget::staticMetaObject.className()) && object != nullptr &&
+      object->isWidgetType())
+    return new Interface(static_cast<Widget*>(object));
+  return nullptr;
 }
 
 }  // namespace AccessibleFactoryDetail
@@ -34,11 +33,10 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
 // Installs the factory for `Widget` once for the whole run, however often it
 // is called; call it before the first such widget is shown.
 template <typename Widget, typename Interface>
-void InstallAccessibleInterface()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&AccessibleFactoryDetail::InterfaceFor<Widget, Interface>);
-        return true;
-    }();
-    Q_UNUSED(installed);
+void InstallAccessibleInterface() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&AccessibleFactoryDetail::InterfaceFor<Widget, Interface>);
+    return true;
+  }();
+  Q_UNUSED(installed);
 }

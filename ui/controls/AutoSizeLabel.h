@@ -19,33 +19,33 @@
 #include <QWidget>
 
 class AutoSizeLabel : public QWidget {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit AutoSizeLabel(QWidget* parent = nullptr);
+ public:
+  explicit AutoSizeLabel(QWidget* parent = nullptr);
 
-    QString Caption() const { return captionText_; }
-    void SetCaption(const QString& caption);
+  QString Caption() const { return captionText_; }
+  void SetCaption(const QString& caption);
 
-    // Qt::AlignRight aligns the caption right; anything else, left.
-    Qt::Alignment Alignment() const { return textAlign_; }
-    void SetAlignment(Qt::Alignment alignment);
+  // Qt::AlignRight aligns the caption right; anything else, left.
+  Qt::Alignment Alignment() const { return textAlign_; }
+  void SetAlignment(Qt::Alignment alignment);
 
-    // The size the caption takes in the label's font; an empty caption
-    // measures as one space, so an empty label keeps its line height.
-    QSize CaptionSize() const;
+  // The size the caption takes in the label's font; an empty caption
+  // measures as one space, so an empty label keeps its line height.
+  QSize CaptionSize() const;
 
-    // Takes CaptionSize, keeping the right edge of a right-aligned label
-    // and the left edge of any other.
-    void SizeToCaption();
+  // Takes CaptionSize, keeping the right edge of a right-aligned label
+  // and the left edge of any other.
+  void SizeToCaption();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
-private:
-    QString captionText_;
-    Qt::Alignment textAlign_ = Qt::AlignLeft;
+ private:
+  QString captionText_;
+  Qt::Alignment textAlign_ = Qt::AlignLeft;
 
-    bool AlignedRight() const { return textAlign_.testFlag(Qt::AlignRight); }
+  bool AlignedRight() const { return textAlign_.testFlag(Qt::AlignRight); }
 };

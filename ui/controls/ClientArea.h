@@ -12,20 +12,20 @@
 #include <QWidget>
 
 class ClientArea : public QWidget {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit ClientArea(QWidget* parent = nullptr);
+ public:
+  explicit ClientArea(QWidget* parent = nullptr);
 
-    // The largest right and bottom edges of the visible controls.
-    QSize ControlsExtent() const;
+  // The largest right and bottom edges of the visible controls.
+  QSize ControlsExtent() const;
 
-    // Takes the controls' extent as minimum size. It follows the controls'
-    // moves and resizes by itself once they are shown; call it after
-    // placing controls that are not shown yet.
-    void UpdateExtent();
+  // Takes the controls' extent as minimum size. It follows the controls'
+  // moves and resizes by itself once they are shown; call it after
+  // placing controls that are not shown yet.
+  void UpdateExtent();
 
-protected:
-    void childEvent(QChildEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+ protected:
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

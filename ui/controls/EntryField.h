@@ -35,50 +35,50 @@
 // - doubleClicked() is emitted after the field's own double-click handling,
 //   which selects the word under the pointer.
 
-#include <QTextEdit>
 #include <QString>
+#include <QTextEdit>
 
 class QKeyEvent;
 class QMimeData;
 
 class EntryField : public QTextEdit {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit EntryField(QWidget* parent = nullptr);
+ public:
+  explicit EntryField(QWidget* parent = nullptr);
 
-    // 0 means no limit.
-    int MaxLength() const { return limit_; }
-    void SetMaxLength(int maxLength);
+  // 0 means no limit.
+  int MaxLength() const { return limit_; }
+  void SetMaxLength(int maxLength);
 
-    void SetAlignment(Qt::Alignment alignment);
+  void SetAlignment(Qt::Alignment alignment);
 
-    QString Text() const { return toPlainText(); }
-    void SetText(const QString& text) { setPlainText(text); }
+  QString Text() const { return toPlainText(); }
+  void SetText(const QString& text) { setPlainText(text); }
 
-signals:
-    void keyDown(QKeyEvent* event);
-    void doubleClicked();
+ signals:
+  void keyDown(QKeyEvent* event);
+  void doubleClicked();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
-private:
-    void HideInactiveSelection();
-    // How many more characters the user may add, replacing the selection.
-    int Room() const;
-    // Inserts what fits of `text` at the caret, replacing the selection.
-    void InsertWithinLimit(const QString& text);
-    // Ctrl+Enter's line break: posted before keyDown, inserted once.
-    void PostLineBreak();
-    void InsertPostedLineBreak();
+ private:
+  void HideInactiveSelection();
+  // How many more characters the user may add, replacing the selection.
+  int Room() const;
+  // Inserts what fits of `text` at the caret, replacing the selection.
+  void InsertWithinLimit(const QString& text);
+  // Ctrl+Enter's line break: posted before keyDown, inserted once.
+  void PostLineBreak();
+  void InsertPostedLineBreak();
 
-    int limit_ = 0;
-    bool lineBreakPosted_ = false;
+  int limit_ = 0;
+  bool lineBreakPosted_ = false;
 };

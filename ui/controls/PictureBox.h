@@ -8,17 +8,17 @@
 #include <QWidget>
 
 class PictureBox : public QWidget {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit PictureBox(QWidget* parent = nullptr);
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
 
-    const QPixmap& Picture() const { return image_; }
-    void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return image_; }
+  void SetPicture(const QPixmap& picture);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-    QPixmap image_;
+ private:
+  QPixmap image_;
 };

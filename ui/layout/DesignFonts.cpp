@@ -12,22 +12,19 @@ constexpr char SubstituteFamily[] = "Liberation Sans";
 
 }  // namespace
 
-void SubstituteDesignFonts()
-{
-    const QString family = QString::fromLatin1(FormLayout::FontFamily);
-    if (!QFont::substitutes(family).contains(QString::fromLatin1(SubstituteFamily)))
-        QFont::insertSubstitution(family, QString::fromLatin1(SubstituteFamily));
+void SubstituteDesignFonts() {
+  const QString family = QString::fromLatin1(FormLayout::FontFamily);
+  if (!QFont::substitutes(family).contains(QString::fromLatin1(SubstituteFamily)))
+    QFont::insertSubstitution(family, QString::fromLatin1(SubstituteFamily));
 }
 
-QFont DesignFont(int pixelHeight, bool bold)
-{
-    QFont font(QString::fromLatin1(FormLayout::FontFamily));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
+QFont DesignFont(int pixelHeight, bool bold) {
+  QFont font(QString::fromLatin1(FormLayout::FontFamily));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  return font;
 }
 
-int TextHeightOfZero(const QFont& font)
-{
-    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+int TextHeightOfZero(const QFont& font) {
+  return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }

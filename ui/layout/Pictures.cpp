@@ -7,12 +7,6 @@
 #include "ui/layout/EuroSign.xpm"
 #include "ui/layout/MainIcon.xpm"
 
-QPixmap EuroSignPicture()
-{
-    return QPixmap(EuroSign);
-}
+QPixmap EuroSignPicture() { return QPixmap(EuroSign); }
 
-QIcon ProgramIcon()
-{
-    return QIcon(QPixmap(MainIcon));
-}
+QIcon ProgramIcon() { return QIcon(QPixmap(MainIcon)); }
