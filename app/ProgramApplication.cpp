@@ -27,14 +27,14 @@ class ScalingOff {
   ScalingOff() {
     for (std::size_t index = 0; index < ScalingVariables.size(); ++index) {
       const ScalingVariable& variable = ScalingVariables[index];
-      if (qEnvironmentVariableIsSet(variable.name)) Saved[index] = qgetenv(variable.name);
+      if (qEnvironmentVariableIsSet(variable.name)) saved_[index] = qgetenv(variable.name);
       Set(variable.name,
           variable.value != nullptr ? std::optional<QByteArray>(variable.value) : std::nullopt);
     }
   }
   ~ScalingOff() {
     for (std::size_t index = 0; index < ScalingVariables.size(); ++index)
-      Set(ScalingVariables[index].name, Saved[index]);
+      Set(ScalingVariables[index].name, saved_[index]);
   }
   ScalingOff(const ScalingOff&) = delete;
   ScalingOff& operator=(const ScalingOff&) = delete;
@@ -47,7 +47,7 @@ class ScalingOff {
       qunsetenv(name);
   }
 
-  std::array<std::optional<QByteArray>, ScalingVariables.size()> Saved;
+  std::array<std::optional<QByteArray>, ScalingVariables.size()> saved_;
 };
 
 }  // namespace

@@ -26,15 +26,15 @@ class CaretBlinkLimitTest : public QObject {
   void inputStartsBlinkingAgain();
 
  private:
-  int DesktopFlashTime = 0;
+  int desktopFlashTime_ = 0;
 };
 
 void CaretBlinkLimitTest::initTestCase() {
-  DesktopFlashTime = QApplication::cursorFlashTime();
-  QVERIFY(DesktopFlashTime > 0);
+  desktopFlashTime_ = QApplication::cursorFlashTime();
+  QVERIFY(desktopFlashTime_ > 0);
 }
 
-void CaretBlinkLimitTest::cleanup() { QApplication::setCursorFlashTime(DesktopFlashTime); }
+void CaretBlinkLimitTest::cleanup() { QApplication::setCursorFlashTime(desktopFlashTime_); }
 
 void CaretBlinkLimitTest::inputStartsBlinkingAgain_data() {
   QTest::addColumn<QString>("input");
@@ -48,7 +48,7 @@ void CaretBlinkLimitTest::inputStartsBlinkingAgain() {
   QFETCH(QString, input);
   FieldOnWindow fixture;
   const auto limit = std::make_unique<CaretBlinkLimit>(20ms);
-  QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+  QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime_);
   // Left alone, the caret stops blinking and stays on.
   QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
 
@@ -63,7 +63,7 @@ void CaretBlinkLimitTest::inputStartsBlinkingAgain() {
     commit.setCommitString(QStringLiteral("2"));
     QApplication::sendEvent(fixture.field, &commit);
   }
-  QCOMPARE(QApplication::cursorFlashTime(), DesktopFlashTime);
+  QCOMPARE(QApplication::cursorFlashTime(), desktopFlashTime_);
   // ... and stops again once the input is over.
   QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
 }

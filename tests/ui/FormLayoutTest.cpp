@@ -61,21 +61,21 @@ class FormLayoutTest : public QObject {
   void scrollRangesFollowVisibleControls();
 
  private:
-  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<TForm1> form_;
 };
 
-void FormLayoutTest::init() { Form = std::make_unique<TForm1>(); }
+void FormLayoutTest::init() { form_ = std::make_unique<TForm1>(); }
 
-void FormLayoutTest::cleanup() { Form.reset(); }
+void FormLayoutTest::cleanup() { form_.reset(); }
 
 void FormLayoutTest::windowSettings() {
-  QCOMPARE(Form1, Form.get());
-  QCOMPARE(Form->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
+  QCOMPARE(Form1, form_.get());
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
   // Offscreen there is no frame: the client area has the whole outer size.
-  QCOMPARE(Form->size(), QSize(423, 157));
-  QCOMPARE(Form->palette().color(QPalette::Window).rgb(), Aqua);
-  QVERIFY(Form->autoFillBackground());
-  const QPixmap icon = Form->windowIcon().pixmap(QSize(32, 32));
+  QCOMPARE(form_->size(), QSize(423, 157));
+  QCOMPARE(form_->palette().color(QPalette::Window).rgb(), Aqua);
+  QVERIFY(form_->autoFillBackground());
+  const QPixmap icon = form_->windowIcon().pixmap(QSize(32, 32));
   QCOMPARE(icon.size(), QSize(32, 32));
   QCOMPARE(icon.toImage().pixel(0, 0), qRgb(0, 0, 255));
 }
@@ -102,9 +102,9 @@ void FormLayoutTest::controlBounds_data() {
 void FormLayoutTest::controlBounds() {
   QFETCH(QString, control);
   QFETCH(QRect, bounds);
-  QWidget* widget = ControlNamed(*Form, control);
+  QWidget* widget = ControlNamed(*form_, control);
   QVERIFY(widget != nullptr);
-  QCOMPARE(widget->parentWidget(), Form->Client());
+  QCOMPARE(widget->parentWidget(), form_->Client());
   QCOMPARE(widget->geometry(), bounds);
 }
 
@@ -139,7 +139,7 @@ void FormLayoutTest::controlFonts() {
   QFETCH(bool, bold);
   QFETCH(QPalette::ColorRole, role);
   QFETCH(QColor, colour);
-  const QWidget* widget = ControlNamed(*Form, control);
+  const QWidget* widget = ControlNamed(*form_, control);
   QCOMPARE(widget->font().pixelSize(), pixelSize);
   QCOMPARE(widget->font().bold(), bold);
   QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
@@ -149,8 +149,8 @@ void FormLayoutTest::controlFonts() {
 void FormLayoutTest::windowFontMeasuresDesignHeight() {
   // The substitute font keeps the design's text height, so nothing scales
   // at 96 pixels per inch.
-  QCOMPARE(Form->font().pixelSize(), 11);
-  QCOMPARE(TextHeightOfZero(Form->font()), 13);
+  QCOMPARE(form_->font().pixelSize(), 11);
+  QCOMPARE(TextHeightOfZero(form_->font()), 13);
 }
 
 void FormLayoutTest::laterControlsCoverEarlierOnes() {
@@ -158,105 +158,105 @@ void FormLayoutTest::laterControlsCoverEarlierOnes() {
   const QStringList expected{"Label2", "Label3", "Label4", "Label5", "Label6",  "Label7",
                              "Image1", "Image2", "Memo1",  "Memo2",  "Button1", "Button2"};
   QStringList order;
-  for (QObject* child : Form->Client()->children())
+  for (QObject* child : form_->Client()->children())
     for (const QString& name : expected)
-      if (ControlNamed(*Form, name) == child) order << name;
+      if (ControlNamed(*form_, name) == child) order << name;
   QCOMPARE(order, expected);
 
   // A result wide enough to reach past x = 170 hides the right part of its
   // row's "=": the window there shows exactly what Label5 paints.
-  Form->Label5->SetCaption(QStringLiteral("888,888,888.88"));
-  QVERIFY(Form->Label5->x() < 160);
+  form_->Label5->SetCaption(QStringLiteral("888,888,888.88"));
+  QVERIFY(form_->Label5->x() < 160);
   const QRect overlap(160, 20, 10, 23);
-  const QImage window = Form->Client()->grab().toImage().copy(overlap);
+  const QImage window = form_->Client()->grab().toImage().copy(overlap);
   const QImage label =
-      Form->Label5->grab().toImage().copy(overlap.translated(-Form->Label5->pos()));
+      form_->Label5->grab().toImage().copy(overlap.translated(-form_->Label5->pos()));
   QCOMPARE(window, label);
 }
 
 void FormLayoutTest::resultLabelGrowsLeftAndShrinksBack() {
-  const QRect first = Form->Label5->geometry();
+  const QRect first = form_->Label5->geometry();
   QCOMPARE(first.x() + first.width(), 278);
   for (const char* amount : {"655.96", "999,999.99", "1.5244901723741E19"}) {
-    Form->Label5->SetCaption(QString::fromLatin1(amount));
-    const QRect grown = Form->Label5->geometry();
+    form_->Label5->SetCaption(QString::fromLatin1(amount));
+    const QRect grown = form_->Label5->geometry();
     QCOMPARE(grown.x() + grown.width(), 278);
     QCOMPARE(grown.y(), first.y());
-    QCOMPARE(grown.size(), Form->Label5->CaptionSize());
+    QCOMPARE(grown.size(), form_->Label5->CaptionSize());
     QVERIFY(grown.width() > first.width());
   }
-  Form->Label5->SetCaption(QStringLiteral("?"));
-  QCOMPARE(Form->Label5->geometry(), first);
+  form_->Label5->SetCaption(QStringLiteral("?"));
+  QCOMPARE(form_->Label5->geometry(), first);
   // The other row is not touched.
-  QCOMPARE(Form->Label6->geometry(), QRect(265, 86, 13, 24));
+  QCOMPARE(form_->Label6->geometry(), QRect(265, 86, 13, 24));
 }
 
 void FormLayoutTest::tabOrderRunsThroughFieldsThenButtons() {
-  Form->show();
-  QApplication::setActiveWindow(Form.get());
-  QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->Memo1));
-  const QWidget* expected[] = {Form->Memo2, Form->Button1, Form->Button2, Form->Memo1};
+  form_->show();
+  QApplication::setActiveWindow(form_.get());
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form_->Memo1));
+  const QWidget* expected[] = {form_->Memo2, form_->Button1, form_->Button2, form_->Memo1};
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form->Button2));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form_->Button2));
   for (const QWidget* passive :
-       {static_cast<QWidget*>(Form->Label5), static_cast<QWidget*>(Form->Image1)})
+       {static_cast<QWidget*>(form_->Label5), static_cast<QWidget*>(form_->Image1)})
     QCOMPARE(passive->focusPolicy(), Qt::NoFocus);
 }
 
 void FormLayoutTest::buttonsAndFields() {
-  for (QPushButton* button : {Form->Button1, Form->Button2}) {
+  for (QPushButton* button : {form_->Button1, form_->Button2}) {
     QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
   }
-  QCOMPARE(Form->Button1->text(), QStringLiteral("Euros --> Francs"));
-  QCOMPARE(Form->Button2->text(), QStringLiteral("Francs --> Euros"));
-  for (EntryField* field : {Form->Memo1, Form->Memo2}) {
+  QCOMPARE(form_->Button1->text(), QStringLiteral("Euros --> Francs"));
+  QCOMPARE(form_->Button2->text(), QStringLiteral("Francs --> Euros"));
+  for (EntryField* field : {form_->Memo1, form_->Memo2}) {
     QCOMPARE(field->MaxLength(), 11);
     QVERIFY(field->Text().isEmpty());
     QCOMPARE(field->document()->defaultTextOption().alignment(), Qt::AlignRight);
     QCOMPARE(field->viewport()->cursor().shape(), Qt::IBeamCursor);
     QCOMPARE(field->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
   }
-  QCOMPARE(Form->Label2->Caption(), QStringLiteral("="));
-  QCOMPARE(Form->Label4->Caption(), QStringLiteral("F"));
-  QCOMPARE(Form->Label5->Caption(), QStringLiteral("?"));
-  QCOMPARE(Form->Label5->Alignment(), Qt::AlignRight);
-  QCOMPARE(Form->Label7->Alignment(), Qt::AlignLeft);
+  QCOMPARE(form_->Label2->Caption(), QStringLiteral("="));
+  QCOMPARE(form_->Label4->Caption(), QStringLiteral("F"));
+  QCOMPARE(form_->Label5->Caption(), QStringLiteral("?"));
+  QCOMPARE(form_->Label5->Alignment(), Qt::AlignRight);
+  QCOMPARE(form_->Label7->Alignment(), Qt::AlignLeft);
 }
 
 void FormLayoutTest::contextMenuHoldsAide() {
-  QVERIFY(Form->PopupMenu1 != nullptr);
-  QCOMPARE(Form->PopupMenu1->actions(), QList<QAction*>{Form->Aide1});
-  QCOMPARE(Form->Aide1->text(), QStringLiteral("&Aide"));
-  QCOMPARE(Form->Aide1->shortcut(), QKeySequence(Qt::Key_F1));
-  QVERIFY(Form->Aide1->isVisible());
-  QVERIFY(Form->Aide1->isEnabled());
-  QVERIFY(!Form->Aide1->isChecked());
-  QVERIFY(!Form->PopupMenu1->isVisible());
+  QVERIFY(form_->PopupMenu1 != nullptr);
+  QCOMPARE(form_->PopupMenu1->actions(), QList<QAction*>{form_->Aide1});
+  QCOMPARE(form_->Aide1->text(), QStringLiteral("&Aide"));
+  QCOMPARE(form_->Aide1->shortcut(), QKeySequence(Qt::Key_F1));
+  QVERIFY(form_->Aide1->isVisible());
+  QVERIFY(form_->Aide1->isEnabled());
+  QVERIFY(!form_->Aide1->isChecked());
+  QVERIFY(!form_->PopupMenu1->isVisible());
 }
 
 void FormLayoutTest::centresOnDesktopAtFirstShow() {
   const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
   if (desktop != QRect(0, 0, 800, 800)) QSKIP("Qt's offscreen screen is expected to be 800 x 800");
-  Form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   // (800 - 423) / 2 = 188, (800 - 157) / 2 = 321
-  QCOMPARE(Form->frameGeometry().topLeft(), QPoint(188, 321));
+  QCOMPARE(form_->frameGeometry().topLeft(), QPoint(188, 321));
   // The frame included, the window keeps its designed size.
-  QCOMPARE(Form->frameGeometry().size(), QSize(423, 157));
+  QCOMPARE(form_->frameGeometry().size(), QSize(423, 157));
 
   // Later showings keep the window where the user put it.
-  Form->hide();
-  Form->move(10, 20);
-  Form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-  QCOMPARE(Form->frameGeometry().topLeft(), QPoint(10, 20));
+  form_->hide();
+  form_->move(10, 20);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  QCOMPARE(form_->frameGeometry().topLeft(), QPoint(10, 20));
 }
 
 void FormLayoutTest::scrollBarsFollowClientArea_data() {
@@ -276,41 +276,41 @@ void FormLayoutTest::scrollBarsFollowClientArea() {
   QFETCH(QSize, client);
   QFETCH(bool, horizontal);
   QFETCH(bool, vertical);
-  ShowWithClientSize(*Form, client);
-  QCOMPARE(Form->HorzScrollBar()->isVisible(), horizontal);
-  QCOMPARE(Form->VertScrollBar()->isVisible(), vertical);
+  ShowWithClientSize(*form_, client);
+  QCOMPARE(form_->HorzScrollBar()->isVisible(), horizontal);
+  QCOMPARE(form_->VertScrollBar()->isVisible(), vertical);
   if (horizontal)
-    QCOMPARE(Form->HorzScrollBar()->maximum(), 402 - Form->Client()->parentWidget()->width());
+    QCOMPARE(form_->HorzScrollBar()->maximum(), 402 - form_->Client()->parentWidget()->width());
 }
 
 void FormLayoutTest::enlargingMovesNoControl() {
-  ShowWithClientSize(*Form, QSize(300, 80));
-  ShowWithClientSize(*Form, QSize(1000, 700));
-  QVERIFY(!Form->HorzScrollBar()->isVisible());
-  QVERIFY(!Form->VertScrollBar()->isVisible());
-  QCOMPARE(Form->Button1->geometry(), QRect(311, 18, 91, 25));
-  QCOMPARE(Form->Client()->mapTo(Form.get(), QPoint(0, 0)), QPoint(0, 0));
+  ShowWithClientSize(*form_, QSize(300, 80));
+  ShowWithClientSize(*form_, QSize(1000, 700));
+  QVERIFY(!form_->HorzScrollBar()->isVisible());
+  QVERIFY(!form_->VertScrollBar()->isVisible());
+  QCOMPARE(form_->Button1->geometry(), QRect(311, 18, 91, 25));
+  QCOMPARE(form_->Client()->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 0));
   // The room gained shows the window's colour.
-  const QImage image = Form->grab().toImage();
+  const QImage image = form_->grab().toImage();
   QCOMPARE(image.pixel(900, 600), Aqua);
 }
 
 void FormLayoutTest::scrollRangesFollowVisibleControls() {
-  ShowWithClientSize(*Form, QSize(350, 200));
-  QVERIFY(Form->HorzScrollBar()->isVisible());
+  ShowWithClientSize(*form_, QSize(350, 200));
+  QVERIFY(form_->HorzScrollBar()->isVisible());
   // Without the buttons the rightmost edge is Label7's and Image2's.
-  Form->Button1->hide();
-  Form->Button2->hide();
+  form_->Button1->hide();
+  form_->Button2->hide();
   QCoreApplication::processEvents();
-  QCOMPARE(Form->Client()->minimumSize(), QSize(299, 111));
-  QVERIFY(!Form->HorzScrollBar()->isVisible());
-  Form->Button1->show();
+  QCOMPARE(form_->Client()->minimumSize(), QSize(299, 111));
+  QVERIFY(!form_->HorzScrollBar()->isVisible());
+  form_->Button1->show();
   QCoreApplication::processEvents();
-  QVERIFY(Form->HorzScrollBar()->isVisible());
+  QVERIFY(form_->HorzScrollBar()->isVisible());
   // A result label growing to the left needs no more room.
-  Form->Label5->SetCaption(QStringLiteral("1.5244901723741E19"));
+  form_->Label5->SetCaption(QStringLiteral("1.5244901723741E19"));
   QCoreApplication::processEvents();
-  QCOMPARE(Form->Client()->minimumSize(), QSize(402, 111));
+  QCOMPARE(form_->Client()->minimumSize(), QSize(402, 111));
 }
 
 QTEST_MAIN(FormLayoutTest)

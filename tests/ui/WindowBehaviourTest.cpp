@@ -110,23 +110,23 @@ QString SelectedText(const EntryField* field) { return field->textCursor().selec
 class MenuProbe {
  public:
   explicit MenuProbe(std::function<void(QMenu&)> choose = [](QMenu& menu) { menu.close(); })
-      : Choose(std::move(choose)) {
-    QTimer::singleShot(0, &Context, [this] { Inspect(); });
+      : choose_(std::move(choose)) {
+    QTimer::singleShot(0, &context_, [this] { Inspect(); });
   }
-  QMenu* Menu = nullptr;
-  QPoint Position;
-  QStringList Items;
+  QMenu* menu = nullptr;
+  QPoint position;
+  QStringList items;
 
  private:
   void Inspect() {
-    Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (Menu == nullptr) return;
-    Position = Menu->pos();
-    Items = ItemTexts(*Menu);
-    Choose(*Menu);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    position = menu->pos();
+    items = ItemTexts(*menu);
+    choose_(*menu);
   }
-  std::function<void(QMenu&)> Choose;
-  QObject Context;
+  std::function<void(QMenu&)> choose_;
+  QObject context_;
 };
 
 void SendContextMenu(QWidget* widget, QContextMenuEvent::Reason reason, QPoint at) {
@@ -192,53 +192,53 @@ class WindowBehaviourTest : public QObject {
   void localeChangeEndsForcedDecimalSeparator();
 
  private:
-  std::unique_ptr<DesktopRecorder> Desktop;
-  QString StartDirectory;
-  std::unique_ptr<QTemporaryDir> HelpDirectory;
+  std::unique_ptr<DesktopRecorder> desktop_;
+  QString startDirectory_;
+  std::unique_ptr<QTemporaryDir> helpDirectory_;
   // The window of each test, shown and active, with the separators of a C
   // locale: "." and ","; its first activation has run.
-  std::optional<SeparatorsGuard> Separators;
-  std::unique_ptr<TForm1> Form;
+  std::optional<SeparatorsGuard> separators_;
+  std::unique_ptr<TForm1> form_;
 };
 
 void WindowBehaviourTest::initTestCase() {
   InstallApplicationTitle();
   QVERIFY(InstallFrenchTranslation(*qApp));
   qRegisterMetaType<QKeyEvent*>();
-  StartDirectory = QDir::currentPath();
+  startDirectory_ = QDir::currentPath();
 }
 
 // Each test runs in a directory of its own, holding the help file unless
 // the test removes it; the desktop is a recorder, so nothing is opened.
 // Then the window is made, shown and activated.
 void WindowBehaviourTest::init() {
-  HelpDirectory = std::make_unique<QTemporaryDir>();
-  QVERIFY(HelpDirectory->isValid());
-  QVERIFY(QDir::setCurrent(HelpDirectory->path()));
-  QVERIFY(WriteHelpFile(HelpDirectory->path()));
-  Desktop = std::make_unique<DesktopRecorder>();
+  helpDirectory_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(helpDirectory_->isValid());
+  QVERIFY(QDir::setCurrent(helpDirectory_->path()));
+  QVERIFY(WriteHelpFile(helpDirectory_->path()));
+  desktop_ = std::make_unique<DesktopRecorder>();
 
-  Separators.emplace('.', ',');
-  Form = std::make_unique<TForm1>();
-  Form->show();
-  Form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  separators_.emplace('.', ',');
+  form_ = std::make_unique<TForm1>();
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void WindowBehaviourTest::cleanup() {
-  Form.reset();
-  Separators.reset();
-  Desktop.reset();
-  QDir::setCurrent(StartDirectory);
-  HelpDirectory.reset();
+  form_.reset();
+  separators_.reset();
+  desktop_.reset();
+  QDir::setCurrent(startDirectory_);
+  helpDirectory_.reset();
 }
 
 void WindowBehaviourTest::startsWithFocusInEmptyEurosField() {
-  QCOMPARE(FocusName(*Form), QStringLiteral("Memo1"));
-  QVERIFY(Form->Memo1->Text().isEmpty());
-  QCOMPARE(Form->Memo1->textCursor().position(), 0);
-  QCOMPARE(Form->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
-  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(Form.get());
+  QCOMPARE(FocusName(*form_), QStringLiteral("Memo1"));
+  QVERIFY(form_->Memo1->Text().isEmpty());
+  QCOMPARE(form_->Memo1->textCursor().position(), 0);
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Valcorin (Dastrelon)"));
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(form_.get());
   QCOMPARE(shown->role(), QAccessible::Window);
   QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Valcorin (Dastrelon)"));
 }
@@ -293,7 +293,7 @@ void WindowBehaviourTest::enterConverts() {
   QFETCH(QTestEventList, enter);
   QFETCH(QString, entry);
   QFETCH(QString, result);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   const bool euros = field == QLatin1String("Memo1");
   EntryField* entryField = euros ? form.Memo1 : form.Memo2;
   AutoSizeLabel* resultLabel = euros ? form.Label5 : form.Label6;
@@ -341,13 +341,13 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits() {
   QFETCH(QString, typed);
   QFETCH(QString, entry);
   QFETCH(bool, refused);
-  auto* entryField = static_cast<EntryField*>(ControlNamed(*Form, field));
+  auto* entryField = static_cast<EntryField*>(ControlNamed(*form_, field));
   TypeInto(entryField, typed);
 
   MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
   PressEnter();
   QCOMPARE(probe.Box().has_value(), refused);
-  QVERIFY(BackInWindow(*Form));
+  QVERIFY(BackInWindow(*form_));
   QCoreApplication::processEvents();
 
   QCOMPARE(entryField->Text(), entry);
@@ -362,7 +362,7 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits() {
 // the caret, at the start of the rewritten entry; the next conversion finds
 // a line break in the entry, which is no amount.
 void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("100"));
   Send(Key(Qt::Key_Return, Qt::ControlModifier));
   QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
@@ -422,7 +422,7 @@ void WindowBehaviourTest::unreadableAmountShowsErrorBox() {
   QFETCH(QString, trigger);
   QFETCH(QString, shown);
   QFETCH(QString, entry);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
   AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
   TypeInto(entryField, QStringLiteral("1"));
@@ -479,7 +479,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry() {
   QFETCH(QString, typed);
   QFETCH(QTestEventList, close);
   QFETCH(QString, entry);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
   AutoSizeLabel* resultLabel = entryField == form.Memo1 ? form.Label5 : form.Label6;
 
@@ -505,7 +505,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry() {
 // Refused from the button, the focus stays there; the selection made in the
 // field shows once the keyboard brings the focus back to it.
 void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("152449.0151"));
 
   MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
@@ -533,7 +533,7 @@ void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton() {
 // already typed would: the entry rewritten after the box keeps the amount,
 // and the line break makes that rewriting fail in its turn. No text is lost.
 void WindowBehaviourTest::ctrlEnterOnRefusedAmountLosesNoText() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("999999"));
 
   std::unique_ptr<MessageBoxProbe> errorProbe;
@@ -589,7 +589,7 @@ void WindowBehaviourTest::dialogKeysMoveFocus() {
   QFETCH(QString, start);
   QFETCH(QTestEventList, keys);
   QFETCH(QString, focus);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
   Send(keys);
@@ -616,7 +616,7 @@ void WindowBehaviourTest::keysOnButton_data() {
 void WindowBehaviourTest::keysOnButton() {
   QFETCH(QTestEventList, keys);
   QFETCH(bool, pressed);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("100"));
   form.Button1->setFocus(Qt::TabFocusReason);
 
@@ -645,7 +645,7 @@ void WindowBehaviourTest::keysNeverScrollTheWindow_data() {
 void WindowBehaviourTest::keysNeverScrollTheWindow() {
   QFETCH(QString, start);
   QFETCH(QTestEventList, keys);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   form.resize(300, 80);
   QCoreApplication::processEvents();
   QVERIFY(form.HorzScrollBar()->isVisible());
@@ -663,8 +663,8 @@ void WindowBehaviourTest::keysNeverScrollTheWindow() {
 }
 
 void WindowBehaviourTest::typingStopsAtMaxLength() {
-  TypeInto(Form->Memo2, QStringLiteral("123456789012"));
-  QCOMPARE(Form->Memo2->Text(), QStringLiteral("12345678901"));
+  TypeInto(form_->Memo2, QStringLiteral("123456789012"));
+  QCOMPARE(form_->Memo2->Text(), QStringLiteral("12345678901"));
 }
 
 void WindowBehaviourTest::f1OpensHelpFromEveryControl_data() {
@@ -679,7 +679,7 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl_data() {
 // the texts and selections stay as they were.
 void WindowBehaviourTest::f1OpensHelpFromEveryControl() {
   QFETCH(QString, start);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("12"));
   Send(Key(Qt::Key_Left, Qt::ShiftModifier));
   TypeInto(form.Memo2, QStringLiteral("34"));
@@ -689,9 +689,9 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl() {
 
   Send(Key(Qt::Key_F1));
 
-  QCOMPARE(Desktop->opened.size(), 1);
-  QCOMPARE(Desktop->opened.front().toLocalFile(),
-           QDir(HelpDirectory->path()).absoluteFilePath(QStringLiteral("Valcorin.txt")));
+  QCOMPARE(desktop_->opened.size(), 1);
+  QCOMPARE(desktop_->opened.front().toLocalFile(),
+           QDir(helpDirectory_->path()).absoluteFilePath(QStringLiteral("Valcorin.txt")));
   QCOMPARE(memo1Keys.count() + memo2Keys.count(), 0);
   QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
   QCOMPARE(SelectedText(form.Memo1), QStringLiteral("2"));
@@ -712,14 +712,14 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing_data() {
 void WindowBehaviourTest::f1WithModifiersDoesNothing() {
   QFETCH(QString, start);
   QFETCH(Qt::KeyboardModifiers, modifiers);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo1, QStringLiteral("12"));
   ControlNamed(form, start)->setFocus(Qt::OtherFocusReason);
 
   MessageBoxProbe probe([](QDialog& box) { box.reject(); });
   Trigger(Key(Qt::Key_F1, modifiers));
 
-  QVERIFY(Desktop->opened.isEmpty());
+  QVERIFY(desktop_->opened.isEmpty());
   QVERIFY(!probe.Box().has_value());
   QCOMPARE(form.Memo1->Text(), QStringLiteral("12"));
   QVERIFY(QApplication::activeWindow() == &form);
@@ -727,13 +727,13 @@ void WindowBehaviourTest::f1WithModifiersDoesNothing() {
 }
 
 void WindowBehaviourTest::f1WithoutHelpFileShowsNothing() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   QVERIFY(QFile::remove(QString::fromLatin1(HelpFileName)));
 
   MessageBoxProbe probe([](QDialog& box) { box.reject(); });
   Send(Key(Qt::Key_F1));
 
-  QVERIFY(Desktop->opened.isEmpty());
+  QVERIFY(desktop_->opened.isEmpty());
   QVERIFY(!probe.Box().has_value());
   TypeInto(form.Memo1, QStringLiteral("100"));
   PressEnter();
@@ -750,7 +750,7 @@ void WindowBehaviourTest::doubleClickClearsRow_data() {
 // size; the other row keeps its amounts; no conversion, no box.
 void WindowBehaviourTest::doubleClickClearsRow() {
   QFETCH(QString, field);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   const QRect firstLabel5 = form.Label5->geometry();
   const QRect firstLabel6 = form.Label6->geometry();
   TypeInto(form.Memo1, QStringLiteral("100"));
@@ -780,7 +780,7 @@ void WindowBehaviourTest::doubleClickClearsRow() {
 // Two presses, two conversions: the second reads the first one's rewritten
 // entry, which a thousands separator "," makes unreadable.
 void WindowBehaviourTest::doubleClickOnButtonConvertsTwice() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   TypeInto(form.Memo2, QStringLiteral("1000"));
   QSignalSpy clicks(form.Button2, &QPushButton::clicked);
 
@@ -807,16 +807,16 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer_data() {
 void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer() {
   QFETCH(QString, control);
   QFETCH(QPoint, at);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   QWidget* widget = ControlNamed(form, control);
 
   MenuProbe menu;
   SendContextMenu(widget, QContextMenuEvent::Mouse, at);
 
-  QCOMPARE(menu.Menu, form.PopupMenu1);
-  QCOMPARE(menu.Position, widget->mapToGlobal(at));
-  QCOMPARE(menu.Items, QStringList{QStringLiteral("Aide")});
-  QVERIFY(Desktop->opened.isEmpty());
+  QCOMPARE(menu.menu, form.PopupMenu1);
+  QCOMPARE(menu.position, widget->mapToGlobal(at));
+  QCOMPARE(menu.items, QStringList{QStringLiteral("Aide")});
+  QVERIFY(desktop_->opened.isEmpty());
 }
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data() {
@@ -827,7 +827,7 @@ void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data() {
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft() {
   QFETCH(QString, request);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   form.Button2->setFocus(Qt::TabFocusReason);
 
   std::unique_ptr<MenuProbe> menu;
@@ -842,8 +842,8 @@ void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft() {
     SendContextMenu(form.Button2, QContextMenuEvent::Keyboard, QPoint(10, 10));
   }
 
-  QCOMPARE(menu->Menu, form.PopupMenu1);
-  QCOMPARE(menu->Position, form.mapToGlobal(QPoint(0, 0)));
+  QCOMPARE(menu->menu, form.PopupMenu1);
+  QCOMPARE(menu->position, form.mapToGlobal(QPoint(0, 0)));
 }
 
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu_data() {
@@ -862,7 +862,7 @@ void WindowBehaviourTest::fieldContextMenuIsEditingMenu_data() {
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu() {
   QFETCH(QString, field);
   QFETCH(QString, request);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   auto* entryField = static_cast<EntryField*>(ControlNamed(form, field));
   entryField->setFocus(Qt::OtherFocusReason);
   Send(Typed(QStringLiteral("12")));
@@ -905,27 +905,27 @@ void WindowBehaviourTest::otherF10KeysOpenNoMenu_data() {
 void WindowBehaviourTest::otherF10KeysOpenNoMenu() {
   QFETCH(QString, control);
   QFETCH(Qt::KeyboardModifiers, modifiers);
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   ControlNamed(form, control)->setFocus(Qt::TabFocusReason);
 
   Trigger(Key(Qt::Key_F10, modifiers));
   MenuProbe menu;
   QCoreApplication::processEvents();
 
-  QCOMPARE(menu.Menu, nullptr);
+  QCOMPARE(menu.menu, nullptr);
   QCOMPARE(QApplication::activePopupWidget(), nullptr);
   QCOMPARE(FocusName(form), control);
 }
 
 // The access key A chooses the one item.
 void WindowBehaviourTest::choosingAideOpensHelp() {
-  TForm1& form = *Form;
+  TForm1& form = *form_;
 
   MenuProbe menu([](QMenu& opened) { QTest::keyClick(&opened, Qt::Key_A); });
   SendContextMenu(form.Label6, QContextMenuEvent::Mouse, QPoint(2, 2));
 
-  QCOMPARE(menu.Menu, form.PopupMenu1);
-  QCOMPARE(Desktop->opened.size(), 1);
+  QCOMPARE(menu.menu, form.PopupMenu1);
+  QCOMPARE(desktop_->opened.size(), 1);
   QVERIFY(!form.PopupMenu1->isVisible());
 }
 
@@ -935,7 +935,7 @@ void WindowBehaviourTest::choosingAideOpensHelp() {
 void WindowBehaviourTest::firstActivationSetsDecimalSeparatorOnce() {
   // The shared window has been activated already: this test needs one
   // that has not, made under a locale's separators.
-  Form.reset();
+  form_.reset();
   SeparatorsGuard separators(',', ' ');
   TForm1 form;
   QCOMPARE(DecimalSeparator, ',');
@@ -965,7 +965,7 @@ void WindowBehaviourTest::firstActivationSetsDecimalSeparatorOnce() {
 void WindowBehaviourTest::localeChangeEndsForcedDecimalSeparator() {
   if (!LocaleInstalled("fr_FR.UTF-8"))
     QSKIP("the fr_FR.UTF-8 locale is not installed (scripts/install-deps.sh generates it)");
-  TForm1& form = *Form;
+  TForm1& form = *form_;
   QCOMPARE(DecimalSeparator, '.');
   const EnvironmentVariableGuard french("LC_ALL", "fr_FR.UTF-8");
   const std::unique_ptr<SeparatorReloader> reloader = std::make_unique<SeparatorReloader>();
