@@ -143,8 +143,11 @@ class ConversionRun {
   }
 
   // Hands the batch to a thread of its own (or converts it when it is
-  // waited for, should no thread start); writes the oldest results once as
-  // many batches are under way as there are processor cores.
+  // waited for, should no thread start); writes the oldest results once
+  // twice as many batches are under way as there are processor cores. With
+  // only as many, the cores sat idle while this thread read the next lines
+  // after each wait for the oldest batch (10 million lines: 1.37 s against
+  // 1.10 s on 2 cores).
   void SubmitBatch() {
     if (batch_.empty()) {
       return;
@@ -156,7 +159,7 @@ class ConversionRun {
                    }));
     batch_ = std::string();
     batch_.reserve(BatchBytes + 1024);
-    while (inFlight_.size() > batchesAtOnce_) {
+    while (inFlight_.size() > 2 * batchesAtOnce_) {
       WriteOldestBatch();
     }
   }
