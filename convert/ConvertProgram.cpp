@@ -110,6 +110,14 @@ class ConversionRun {
     });
     std::string_view line;
     for (std::size_t number = 1; !stopped_; ++number) {
+      // What the buffer holds of complete lines goes to the batch whole;
+      // the reader reads on one line at a time.
+      std::string_view lines;
+      if (reader.TakeCompleteLines(lines)) {
+        AddLinesToBatch(lines, number);
+        number += static_cast<std::size_t>(std::count(lines.begin(), lines.end(), '\n')) - 1;
+        continue;
+      }
       const LineReader::Status status = reader.Next(line);
       if (status == LineReader::Status::End) {
         break;
@@ -131,12 +139,29 @@ class ConversionRun {
     return Finish();
   }
 
+  // One line without its line end. A CR that the reader took as part of
+  // the line end goes back, so that the batch strips exactly one again.
   void AddToBatch(std::string_view line, std::size_t number) {
+    StartBatchAt(number);
+    batch_ += line;
+    batch_ += line.ends_with('\r') ? "\r\n" : "\n";
+    SubmitBatchWhenFull();
+  }
+
+  // Lines with their line ends, the first numbered `number`.
+  void AddLinesToBatch(std::string_view lines, std::size_t number) {
+    StartBatchAt(number);
+    batch_ += lines;
+    SubmitBatchWhenFull();
+  }
+
+  void StartBatchAt(std::size_t number) {
     if (batch_.empty()) {
       batchFirstLine_ = number;
     }
-    batch_ += line;
-    batch_ += '\n';
+  }
+
+  void SubmitBatchWhenFull() {
     if (batch_.size() >= BatchBytes) {
       SubmitBatch();
     }

@@ -1,5 +1,7 @@
 #include "convert/LineBatch.h"
 
+#include "convert/LineReader.h"
+
 std::string MessageLine(std::string_view message) {
   constexpr std::string_view ProgramName = "valcorin-convert: ";
   std::string line;
@@ -47,9 +49,16 @@ ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
   std::size_t number = firstLineNumber;
   while (!lines.empty() && !converted.stopped) {
     const std::size_t end = lines.find('\n');
-    const std::string_view line = lines.substr(0, end);
-    ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
-                settings.strict, converted);
+    std::string_view line = lines.substr(0, end);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    if (line.size() > LineReader::DefaultMaxLineLength) {
+      ReportTooLongLine(number, LineReader::DefaultMaxLineLength, settings.strict, converted);
+    } else {
+      ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
+                  settings.strict, converted);
+    }
     lines.remove_prefix(end + 1);
     ++number;
   }

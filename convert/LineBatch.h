@@ -38,9 +38,10 @@ void ConvertText(LineConverter& converter, std::string_view text, std::string_vi
 void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool strict,
                        ConvertedLines& converted);
 
-// Converts `lines`, each ended by LF and free of CR line ends, the first of
-// them numbered `firstLineNumber` (1 for the input's first line, whose byte
-// order mark is skipped).
+// Converts `lines`, each ended by LF or CR LF, the first of them numbered
+// `firstLineNumber` (1 for the input's first line, whose byte order mark is
+// skipped). A line longer than LineReader::DefaultMaxLineLength is reported
+// as too long, as the reader would.
 ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
                             const ConversionSettings& settings);
 

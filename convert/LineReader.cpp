@@ -51,6 +51,25 @@ LineReader::Status LineReader::Next(std::string_view& line) {
   }
 }
 
+bool LineReader::TakeCompleteLines(std::string_view& lines) {
+  if (skipping_) {
+    return false;
+  }
+  // The last LF, searched from the end: only a partial line lies behind it.
+  // Before scanned_ there is none.
+  std::size_t linesEnd = end_;
+  while (linesEnd > scanned_ && buffer_[linesEnd - 1] != '\n') {
+    --linesEnd;
+  }
+  if (linesEnd == scanned_) {
+    scanned_ = end_;
+    return false;
+  }
+  lines = std::string_view(buffer_.data() + begin_, linesEnd - begin_);
+  begin_ = scanned_ = linesEnd;
+  return true;
+}
+
 bool LineReader::FindLine(std::string_view& line) {
   const void* found = std::memchr(buffer_.data() + scanned_, '\n', end_ - scanned_);
   if (found == nullptr) {

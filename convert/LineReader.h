@@ -34,6 +34,13 @@ class LineReader {
   //   ""             -> End
   Status Next(std::string_view& line);
 
+  // Every complete line already in the buffer at once, each with its line
+  // end as read (LF, or CR LF), so that a caller who splits them itself
+  // need not take them one by one; false when no complete line is there.
+  // `lines` stays valid until the next call.
+  //   after "1\n2\r\n3" is read -> "1\n2\r\n", then Next gives "3"
+  bool TakeCompleteLines(std::string_view& lines);
+
  private:
   bool FindLine(std::string_view& line);
   bool SkipRestOfLongLine();

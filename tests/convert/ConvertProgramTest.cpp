@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/CommandLine.h"
+#include "convert/LineReader.h"
 #include "core/Conversion.h"
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
@@ -152,16 +153,25 @@ TEST(ConvertProgramTest, UsageErrorsHelpAndVersion) {
 }
 
 // Enough lines to fill the read buffer many times over, of every kind: each
-// result line is what ConvertAmountText gives for that line alone.
+// result line is what ConvertAmountText gives for that line alone, without
+// the one CR that ends it before its LF. Lines reach the batches both whole,
+// from the read buffer, and one by one, across reads; one is too long.
 TEST(ConvertProgramTest, LongInputGivesEachLineItsOwnResult) {
-  const char* const texts[] = {"100", "12.50",       "",          "-0.005",
-                               "abc", "152449.0151", " 1 234.5 ", "1E-4940"};
+  const char* const texts[] = {"100",         "12.50",     "",        "-0.005", "abc",
+                               "152449.0151", " 1 234.5 ", "1E-4940", "7\r"};
   std::string input;
   std::string expected;
   const SeparatorsGuard separators('.', ',');
   for (int i = 0; i < 60000; ++i) {
-    const std::string text = std::string(texts[i % 8]) + (i % 5 == 0 ? std::to_string(i) : "");
-    input += text + (i % 2 == 0 ? "\n" : "\r\n");
+    std::string text = std::string(texts[i % 9]) + (i % 5 == 0 ? std::to_string(i) : "");
+    if (i == 30000) {
+      text = std::string(LineReader::DefaultMaxLineLength + 1, '1');
+    }
+    const bool crLf = i % 2 != 0;
+    input += text + (crLf ? "\r\n" : "\n");
+    if (!crLf && text.ends_with('\r')) {
+      text.pop_back();  // that CR and the LF are the line end
+    }
     const ConvertedAmount converted = ConvertAmountText(text, ConversionDirection::FrancsToEuros);
     expected += (converted.outcome == ConversionOutcome::Converted ? converted.text : "") + "\n";
   }

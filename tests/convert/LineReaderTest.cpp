@@ -109,6 +109,23 @@ TEST(LineReaderTest, LinesAcrossReadsComeOutWhole) {
   }
 }
 
+// The batches take what the buffer holds of complete lines in one piece, line
+// ends as read; the partial line behind them comes from Next.
+TEST(LineReaderTest, HandsOverCompleteLinesWhole) {
+  const TemporaryFile file("1\n2\r\n\n34\r\r\n5");
+  LineReader reader(file.Fd(), [] {});
+  std::string_view text;
+  EXPECT_FALSE(reader.TakeCompleteLines(text));  // nothing read yet
+  ASSERT_EQ(reader.Next(text), LineReader::Status::Line);
+  EXPECT_EQ(text, "1");
+  ASSERT_TRUE(reader.TakeCompleteLines(text));
+  EXPECT_EQ(text, "2\r\n\n34\r\r\n");
+  EXPECT_FALSE(reader.TakeCompleteLines(text));  // only the partial "5" is left
+  ASSERT_EQ(reader.Next(text), LineReader::Status::Line);
+  EXPECT_EQ(text, "5");
+  EXPECT_EQ(reader.Next(text), LineReader::Status::End);
+}
+
 TEST(LineReaderTest, CallsBackBeforeEveryRead) {
   const TemporaryFile file("1\n2\n");
   int reads = 0;
