@@ -38,7 +38,8 @@ class LineReader {
   // end as read (LF, or CR LF), so that a caller who splits them itself
   // need not take them one by one; false when no complete line is there.
   // `lines` stays valid until the next call.
-  //   after "1\n2\r\n3" is read -> "1\n2\r\n", then Next gives "3"
+  //   input "1\n2\r\n3": Next -> "1" (reading it all), TakeCompleteLines ->
+  //   "2\r\n", TakeCompleteLines -> false, Next -> "3"
   bool TakeCompleteLines(std::string_view& lines);
 
  private:
