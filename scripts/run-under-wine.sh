@@ -12,7 +12,17 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # adds a wine64 in PATH.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 
-if [[ ! -d "${WINEPREFIX:?names the Wine prefix to run in}" ]]; then
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+# ctest starts several programs at once: one of them makes the prefix while
+# the others wait, and none runs before Wine has finished writing the
+# prefix's registry (wineboot returns before its services do).
+exec 9>"${WINEPREFIX:?names the Wine prefix to run in}.lock"
+flock 9
+if [[ ! -d $WINEPREFIX ]]; then
   "$wine" wineboot --init >/dev/null 2>&1
+  "$wineserver" -w
 fi
+flock -u 9
+exec 9>&-
 exec "$wine" "$@"
