@@ -6,6 +6,8 @@
 #   scripts/install-deps.sh            everything: build, run, test, package
 #   scripts/install-deps.sh --run      only what building and running the
 #                                      window needs (scripts/run.sh)
+#   scripts/install-deps.sh --package  only what building the package needs
+#                                      (scripts/package.sh)
 #   scripts/install-deps.sh --missing  only list what is missing of everything
 #
 # Installing needs root: run as another user, it says what it installs and
@@ -19,6 +21,8 @@ run_packages=(
   fonts-liberation2
   libxcb1-dev
 )
+# Making the package and checking it, besides building the program.
+package_packages=(dpkg-dev lintian)
 # The tests, benchmarks and fuzzing; the window on a real X server.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -33,8 +37,8 @@ test_packages=(
   g++-aarch64-linux-gnu qemu-user libc6:arm64
   g++-mingw-w64-x86-64-posix wine64
   googletest
-  # The package and the checks on it.
-  dpkg-dev desktop-file-utils appstream lintian
+  # The checks on the package's desktop files.
+  desktop-file-utils appstream
   # The formatting check.
   clang-format
 )
@@ -63,13 +67,14 @@ need_root() {
   fi
 }
 
-packages=("${run_packages[@]}" "${test_packages[@]}")
+packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
 with_tests=1
 case ${1:-} in
   --missing) missing_packages "${packages[@]}"; exit 0 ;;
   --run) packages=("${run_packages[@]}"); with_tests=0 ;;
+  --package) packages=("${run_packages[@]}" "${package_packages[@]}"); with_tests=0 ;;
   "") ;;
-  *) echo "usage: $0 [--run | --missing]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--run | --package | --missing]" >&2; exit 2 ;;
 esac
 
 mapfile -t missing < <(missing_packages "${packages[@]}")

@@ -4,9 +4,12 @@
 # program and its desktop files only, then CPack, then lintian on the result.
 # The package lands in the repository's root. Install it with
 #   sudo apt install ./valcorin_<version>_<arch>.deb
-# Needs the build dependencies (scripts/install-deps.sh) and dpkg-dev.
+# Installs what it needs when some of it is missing, as scripts/run.sh does
+# (through sudo unless run as root).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --package
 
 build=build-package
 rm -rf "$build"
@@ -18,6 +21,4 @@ cmake --build "$build" --parallel "$(nproc)"
 deb=$(find "$build" -maxdepth 1 -name '*.deb' | head -n 1)
 cp "$deb" .
 echo "Built $(basename "$deb")"
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning --display-info "$(basename "$deb")"
-fi
+lintian --fail-on error,warning --display-info "$(basename "$deb")"
