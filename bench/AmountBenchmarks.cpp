@@ -34,10 +34,14 @@ namespace {
 
 // Amounts as typed: whole sums, cents, a fraction of a cent, both limits, a
 // refusal (6559569.93 euros), a negative amount, an exponent, spaces around.
+// clang-format off
 const std::vector<std::string> TypedTexts = {
-    "100", "12.50",   "1500",   "0.004",   "152449.015", "6559569.93", "-100",  "99.99",
-    "1E3", "   42  ", "100000", "655.957", "2500.75",    "0.5",        "19.99", "3000000",
+    "100",        "12.50",      "1500",    "0.004",
+    "152449.015", "6559569.93", "-100",    "99.99",
+    "1E3",        "   42  ",    "100000",  "655.957",
+    "2500.75",    "0.5",        "19.99",   "3000000",
 };
+// clang-format on
 
 // Typing slips, each raising EConvertError.
 const std::vector<std::string> InvalidTexts = {"abc", "1,5", "12a", "1..5"};

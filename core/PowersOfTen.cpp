@@ -9,6 +9,7 @@
 // rounded to nearest, ties to even (tests recompute every entry from the
 // exact integer).
 
+// clang-format off
 const std::array<Extended, 32> SmallPowersOfTen = {
     Extended::FromSignificand(0x8000000000000000, -63),  // [ 0] 10^0
     Extended::FromSignificand(0xA000000000000000, -60),  // [ 1] 10^1
@@ -43,7 +44,9 @@ const std::array<Extended, 32> SmallPowersOfTen = {
     Extended::FromSignificand(0xC9F2C9CD04674EDF, 36),   // [30] 10^30, rounded
     Extended::FromSignificand(0xFC6F7C4045812296, 39),   // [31] 10^31, rounded
 };
+// clang-format on
 
+// clang-format off
 const std::array<Extended, 15> MiddlePowersOfTen = {
     Extended::FromSignificand(0x9DC5ADA82B70B59E, 43),    // [ 0] 10^32, rounded
     Extended::FromSignificand(0xC2781F49FFCFA6D5, 149),   // [ 1] 10^64, rounded
@@ -61,7 +64,9 @@ const std::array<Extended, 15> MiddlePowersOfTen = {
     Extended::FromSignificand(0x957A4AE1EBF7F3D4, 1425),  // [13] 10^448, rounded
     Extended::FromSignificand(0xB83ED8DC0795A262, 1531),  // [14] 10^480, rounded
 };
+// clang-format on
 
+// clang-format off
 const std::array<Extended, 9> LargePowersOfTen = {
     Extended::FromSignificand(0xE319A0AEA60E91C7, 1637),   // [ 0] 10^512, rounded
     Extended::FromSignificand(0xC976758681750C17, 3338),   // [ 1] 10^1024, rounded
@@ -73,6 +78,7 @@ const std::array<Extended, 9> LargePowersOfTen = {
     Extended::FromSignificand(0xC46052028A20979B, 13543),  // [ 7] 10^4096, rounded
     Extended::FromSignificand(0xAE3511626ED559F0, 15244),  // [ 8] 10^4608, rounded
 };
+// clang-format on
 
 namespace {
 

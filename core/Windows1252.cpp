@@ -8,6 +8,7 @@ namespace {
 // Bytes 0x80 to 0x9F; every other byte is the Latin-1 character of the same
 // value. The five bytes the code page leaves undefined decode to the C1
 // control of their own value, as Windows' own decoder does.
+// clang-format off
 constexpr std::array<char16_t, 32> HighControlBlock = {
     u'\u20AC',  // 0x80 euro sign
     u'\u0081',  // 0x81 undefined
@@ -42,6 +43,7 @@ constexpr std::array<char16_t, 32> HighControlBlock = {
     u'\u017E',  // 0x9E z with caron
     u'\u0178',  // 0x9F Y with diaeresis
 };
+// clang-format on
 
 bool IsInHighControlBlock(unsigned byte) { return byte >= 0x80 && byte <= 0x9F; }
 

@@ -26,6 +26,7 @@ class ConversionTest : public testing::Test {
 };
 
 TEST_F(ConversionTest, ConvertsAmountsWithinTheLimit) {
+  // clang-format off
   const struct {
     const char* row;
     Conversion convert;
@@ -33,26 +34,31 @@ TEST_F(ConversionTest, ConvertsAmountsWithinTheLimit) {
     const char* caption;
     const char* rewritten;
   } cases[] = {
-      {"euros", EurosRow, "100", "655.96", "100.00"},
-      {"euros", EurosRow, " 12 ", "78.71", "12.00"},
-      {"euros", EurosRow, "0.004", "0.03", "0.00"},  // result from the amount as read
-      {"euros", EurosRow, "-100", "-655.96", "-100.00"},
-      {"euros", EurosRow, "0", "0.00", "0.00"},
-      {"euros", EurosRow, "-0", "0.00", "0.00"},
-      {"euros", EurosRow, ".", "0.00", "0.00"},
-      {"euros", EurosRow, "152449.015", "999,999.99", "152,449.02"},  // equal to the limit
-      {"euros", EurosRow, "152449.015000000000001", "999,999.99",
-       "152,449.02"},                                  // reads as the limit
-      {"euros", EurosRow, "1E-4940", "0.00", "0.00"},  // denormal, silently
-      {"euros", EurosRow, "-1.81E4931", "-1.18728217E4932", "-1.81E4931"},
-      {"francs", FrancsRow, "6.55957", "1.00", "6.56"},  // quotient exactly 1
-      {"francs", FrancsRow, "100", "15.24", "100.00"},
-      {"francs", FrancsRow, "6559569.934404", "999,999.99", "6,559,569.93"},
-      {"francs", FrancsRow, "6559569.9344040000002", "999,999.99", "6,559,569.93"},
-      {"francs", FrancsRow, "6559569.934", "999,999.99", "6,559,569.93"},
-      {"francs", FrancsRow, "-1.82E4931", "-2.77457211372087E4930", "-1.82E4931"},
-      {"francs", FrancsRow, "1E-4940", "0.00", "0.00"},
+      {"euros",  EurosRow,  "100",                    "655.96",                 "100.00"},
+      {"euros",  EurosRow,  " 12 ",                   "78.71",                  "12.00"},
+      // result from the amount as read
+      {"euros",  EurosRow,  "0.004",                  "0.03",                   "0.00"},
+      {"euros",  EurosRow,  "-100",                   "-655.96",                "-100.00"},
+      {"euros",  EurosRow,  "0",                      "0.00",                   "0.00"},
+      {"euros",  EurosRow,  "-0",                     "0.00",                   "0.00"},
+      {"euros",  EurosRow,  ".",                      "0.00",                   "0.00"},
+      // equal to the limit
+      {"euros",  EurosRow,  "152449.015",             "999,999.99",             "152,449.02"},
+      // reads as the limit
+      {"euros",  EurosRow,  "152449.015000000000001", "999,999.99",             "152,449.02"},
+      // denormal, silently
+      {"euros",  EurosRow,  "1E-4940",                "0.00",                   "0.00"},
+      {"euros",  EurosRow,  "-1.81E4931",             "-1.18728217E4932",       "-1.81E4931"},
+      // quotient exactly 1
+      {"francs", FrancsRow, "6.55957",                "1.00",                   "6.56"},
+      {"francs", FrancsRow, "100",                    "15.24",                  "100.00"},
+      {"francs", FrancsRow, "6559569.934404",         "999,999.99",             "6,559,569.93"},
+      {"francs", FrancsRow, "6559569.9344040000002",  "999,999.99",             "6,559,569.93"},
+      {"francs", FrancsRow, "6559569.934",            "999,999.99",             "6,559,569.93"},
+      {"francs", FrancsRow, "-1.82E4931",             "-2.77457211372087E4930", "-1.82E4931"},
+      {"francs", FrancsRow, "1E-4940",                "0.00",                   "0.00"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
     FakeRow row(c.entry);
@@ -64,18 +70,22 @@ TEST_F(ConversionTest, ConvertsAmountsWithinTheLimit) {
 }
 
 TEST_F(ConversionTest, RefusesAboveLimit) {
+  // clang-format off
   const struct {
     const char* row;
     Conversion convert;
     const char* entry;
     const char* rewritten;
   } cases[] = {
-      {"euros", EurosRow, "152449.0151", "152,449.02"},
-      {"euros", EurosRow, "152449.01500000000001", "152,449.02"},  // next value above the limit
-      {"euros", EurosRow, "1E4932", "1E4932"},
-      {"francs", FrancsRow, "6559569.9344040000003", "6,559,569.93"},  // next value above the limit
-      {"francs", FrancsRow, "6559569.935", "6,559,569.94"},
+      {"euros",  EurosRow,  "152449.0151",           "152,449.02"},
+      // next value above the limit
+      {"euros",  EurosRow,  "152449.01500000000001", "152,449.02"},
+      {"euros",  EurosRow,  "1E4932",                "1E4932"},
+      // next value above the limit
+      {"francs", FrancsRow, "6559569.9344040000003", "6,559,569.93"},
+      {"francs", FrancsRow, "6559569.935",           "6,559,569.94"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
     FakeRow row(c.entry, "12.00");
@@ -142,6 +152,7 @@ TEST_F(ConversionTest, SpacesOnlyBecomeEmptyAndUnreadable) {
 // holds then is what the user sees behind the error box.
 TEST_F(ConversionTest, LeavesTheRowAsTheFailedStepFoundIt) {
   const auto decimalComma = [] { DecimalSeparator = ','; };
+  // clang-format off
   const struct {
     const char* failure;
     Conversion convert;
@@ -151,19 +162,13 @@ TEST_F(ConversionTest, LeavesTheRowAsTheFailedStepFoundIt) {
     const char* caption;
     const char* lastCall;
   } cases[] = {
-      {"parse in step 3", EurosRow, " a b c ", 0,
-       "'abc' n'est pas une valeur en virgule flottante correcte", "old", "EntryText"},
-      {"parse in step 5", FrancsRow, "1.5", 4,
-       "'1.5' n'est pas une valeur en virgule flottante correcte", "old", "EntryText"},
-      {"overflow in step 5", EurosRow, "-1.82E4931", 0,
-       "D\xE9"
-       "bordement en virgule flottante",
-       "old", "EntryText"},
-      {"parse in step 6", EurosRow, "1.5", 5,
-       "'1.5' n'est pas une valeur en virgule flottante correcte", "9.84", "EntryText"},
-      {"parse in step 9", EurosRow, "2.5E5", 4,
-       "'2.5E5' n'est pas une valeur en virgule flottante correcte", "?", "EntryText"},
+      {"parse in step 3",    EurosRow,  " a b c ",    0, "'abc' n'est pas une valeur en virgule flottante correcte",   "old",  "EntryText"},
+      {"parse in step 5",    FrancsRow, "1.5",        4, "'1.5' n'est pas une valeur en virgule flottante correcte",   "old",  "EntryText"},
+      {"overflow in step 5", EurosRow,  "-1.82E4931", 0, "D\xE9" "bordement en virgule flottante",                     "old",  "EntryText"},
+      {"parse in step 6",    EurosRow,  "1.5",        5, "'1.5' n'est pas une valeur en virgule flottante correcte",   "9.84", "EntryText"},
+      {"parse in step 9",    EurosRow,  "2.5E5",      4, "'2.5E5' n'est pas une valeur en virgule flottante correcte", "?",    "EntryText"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failure);
     const SeparatorsGuard separators('.', ',');
@@ -194,20 +199,21 @@ TEST_F(ConversionTest, RaisesOverflowOnlyForTheEurosRow) {
 }
 
 TEST_F(ConversionTest, SecondConversionDependsOnTheThousandsSeparator) {
+  // clang-format off
   const struct {
     char thousands;
     const char* entry;
     const char* secondCaption;  // nullptr: EConvertError
   } cases[] = {
-      {' ', "1000", "6 559.57"},
-      {'\xA0', "1000",
-       "6\xA0"
-       "559.57"},
-      {' ', "152449.015", "?"},  // 152449.02 is above the limit
+      {' ',    "1000",       "6 559.57"},
+      {'\xA0', "1000",       "6\xA0" "559.57"},
+      // 152449.02 is above the limit
+      {' ',    "152449.015", "?"},
       {'\xA0', "152449.015", "?"},
-      {',', "1000", nullptr},
-      {',', "152449.015", nullptr},
+      {',',    "1000",       nullptr},
+      {',',    "152449.015", nullptr},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.entry) + " with separator " + c.thousands);
     const SeparatorsGuard separators('.', c.thousands);

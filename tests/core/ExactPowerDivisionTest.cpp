@@ -14,9 +14,17 @@ namespace {
 // quotients that become denormals and denormal dividends.
 TEST(DivideByExactPowerOfTenTest, MatchesTheGeneralDivision) {
   std::mt19937_64 random(20261215);
-  const std::uint64_t edges[] = {Extended::IntegerBit, ~std::uint64_t{0},  Extended::IntegerBit | 1,
-                                 0xC800000000000000,   0xFA00000000000000, 1,
-                                 0x7FFFFFFFFFFFFFFF};
+  // clang-format off
+  const std::uint64_t edges[] = {
+      Extended::IntegerBit,
+      ~std::uint64_t{0},
+      Extended::IntegerBit | 1,
+      0xC800000000000000,
+      0xFA00000000000000,
+      1,
+      0x7FFFFFFFFFFFFFFF,
+  };
+  // clang-format on
   for (int k = 1; k <= LargestExactPowerOfTen; ++k) {
     for (int i = 0; i < 3000; ++i) {
       const std::uint64_t significand =

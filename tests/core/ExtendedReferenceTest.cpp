@@ -140,15 +140,17 @@ std::string Describe(const ExtendedResult& result) {
   return StoredBytes(result.value) + (result.overflowed ? " overflowed" : "");
 }
 
+// clang-format off
 const struct {
   const char* name;
   ExtendedResult (*ours)(Extended, Extended);
   long double (*x87)(long double, long double);
 } BinaryOperations[] = {
     {"multiply", Multiply, [](long double a, long double b) { return a * b; }},
-    {"divide", Divide, [](long double a, long double b) { return a / b; }},
-    {"add", Add, [](long double a, long double b) { return a + b; }},
+    {"divide",   Divide,   [](long double a, long double b) { return a / b; }},
+    {"add",      Add,      [](long double a, long double b) { return a + b; }},
 };
+// clang-format on
 
 TEST(ExtendedReferenceTest, BinaryOperationsMatchTheX87) {
   const long count = OperandCount();

@@ -58,32 +58,22 @@ void RunIgnoringErrors(const std::function<void()>& action) {
   }
 }
 
+// clang-format off
 const struct {
   const char* name;
   std::function<void()> action;
 } AmountOperations[] = {
-    {"parse that succeeds", [] { ParseAmount("655.957"); }},
-    {"parse that raises", [] { ParseAmount("abc"); }},
-    {"parse that overflows", [] { ParseAmount("2E4932"); }},
-    {"parse that underflows", [] { ParseAmount("1E-4940"); }},
-    {"format", [] { FormatAmount(Extended::FromInteger(1) / Extended::FromInteger(3)); }},
-    {"format of a denormal", [] { FormatAmount(ParseAmount("1E-4940")); }},
-    {"conversion",
-     [] {
-       FakeRow row("100");
-       ConversionEurosFrancs(row, row.Sink());
-     }},
-    {"conversion that overflows",
-     [] {
-       FakeRow row("-1.82E4931");
-       ConversionEurosFrancs(row, row.Sink());
-     }},
-    {"division to a denormal",
-     [] {
-       FakeRow row("1E-4940");
-       ConversionFrancsEuros(row, row.Sink());
-     }},
+    {"parse that succeeds",       [] { ParseAmount("655.957"); }},
+    {"parse that raises",         [] { ParseAmount("abc"); }},
+    {"parse that overflows",      [] { ParseAmount("2E4932"); }},
+    {"parse that underflows",     [] { ParseAmount("1E-4940"); }},
+    {"format",                    [] { FormatAmount(Extended::FromInteger(1) / Extended::FromInteger(3)); }},
+    {"format of a denormal",      [] { FormatAmount(ParseAmount("1E-4940")); }},
+    {"conversion",                [] { FakeRow row("100"); ConversionEurosFrancs(row, row.Sink()); }},
+    {"conversion that overflows", [] { FakeRow row("-1.82E4931"); ConversionEurosFrancs(row, row.Sink()); }},
+    {"division to a denormal",    [] { FakeRow row("1E-4940"); ConversionFrancsEuros(row, row.Sink()); }},
 };
+// clang-format on
 
 TEST(FloatingPointEnvironmentTest, LeavesACleanEnvironmentAsItWas) {
   const SeparatorsGuard separators('.', ',');
@@ -116,17 +106,24 @@ TEST(FloatingPointEnvironmentTest, KeepsTheCallersFlagsAndMode) {
 TEST(FloatingPointEnvironmentTest, RoundsToNearestWhateverTheCallersMode) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentGuard restore;
+  // clang-format off
   const struct {
     const char* text;
     const char* bytes;  // read rounding to nearest
   } cases[] = {
-      {"1E-30", "3F9BA2425FF75E14FC31"},   // upward: ...FC32
-      {"3E-300", "3C1C8094BE91D5B41518"},  // upward ...19, downward ...17
+      // upward: ...FC32
+      {"1E-30",         "3F9BA2425FF75E14FC31"},
+      // upward ...19, downward ...17
+      {"3E-300",        "3C1C8094BE91D5B41518"},
       {"123456789E-40", "3F95803471ACB78D38F3"},
-      {"7E100", "414E8003BC0711586A6D"},    // upward: ...6E
-      {"1E-4940", "00000000000663278E62"},  // a denormal; upward ...63
-      {"2E4931", "7FFCAC23C22116CBF8A3"},   // near the top of the range
+      // upward: ...6E
+      {"7E100",         "414E8003BC0711586A6D"},
+      // a denormal; upward ...63
+      {"1E-4940",       "00000000000663278E62"},
+      // near the top of the range
+      {"2E4931",        "7FFCAC23C22116CBF8A3"},
   };
+  // clang-format on
   for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
     SCOPED_TRACE(mode);
     std::fesetround(mode);

@@ -12,24 +12,30 @@
 namespace {
 
 TEST(SeparatorFromLocaleValueTest, TakesExactlyOneWindows1252Character) {
+  // clang-format off
   const struct {
     const char* name;
     std::wstring value;
     char separator;
   } cases[] = {
-      {"no character", L"", ','},
-      {"one ASCII character", L".", '.'},
-      {"one space", L" ", ' '},
-      {"a real question mark", L"?", '?'},  // not taken for the default character
-      {"two characters", L"''", ','},
-      {"no-break space", L"\u00A0", '\xA0'},
-      {"right single quote", L"\u2019", '\x92'},  // Swiss grouping
-      {"narrow no-break space", L"\u202F", ','},  // no space stands in for it
-      {"A with macron", L"\u0100", ','},          // no 'A' stands in for it
+      {"no character",             L"",       ','},
+      {"one ASCII character",      L".",      '.'},
+      {"one space",                L" ",      ' '},
+      // not taken for the default character
+      {"a real question mark",     L"?",      '?'},
+      {"two characters",           L"''",     ','},
+      {"no-break space",           L"\u00A0", '\xA0'},
+      // Swiss grouping
+      {"right single quote",       L"\u2019", '\x92'},
+      // no space stands in for it
+      {"narrow no-break space",    L"\u202F", ','},
+      // no 'A' stands in for it
+      {"A with macron",            L"\u0100", ','},
       {"Arabic decimal separator", L"\u066B", ','},
-      {"apostrophe and space", L"' ", ','},
-      {"lone surrogate", L"\xD800", ','},
+      {"apostrophe and space",     L"' ",     ','},
+      {"lone surrogate",           L"\xD800", ','},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SeparatorFromLocaleValue(c.value, ','), c.separator);
@@ -62,6 +68,7 @@ std::string LocaleAskedFor() {
 // it once under each of these (tests/core/CMakeLists.txt). The separators are
 // those of the locale data of Wine 8, under which the Windows build is tested.
 TEST(LoadSeparatorsTest, ReadsTheUsersLocale) {
+  // clang-format off
   const struct {
     const char* locale;
     char decimal;
@@ -69,9 +76,12 @@ TEST(LoadSeparatorsTest, ReadsTheUsersLocale) {
   } cases[] = {
       {"en-US", '.', ','},
       {"de-DE", ',', '.'},
-      {"fr-FR", ',', '\xA0'},  // no-break space
-      {"de-CH", '.', '\x92'},  // right single quote
+      // groups with a no-break space
+      {"fr-FR", ',', '\xA0'},
+      // groups with a right single quote
+      {"de-CH", '.', '\x92'},
   };
+  // clang-format on
   const std::string locale = UserLocaleName();
   ASSERT_EQ(locale, LocaleAskedFor());
   for (const auto& c : cases) {

@@ -86,20 +86,22 @@ TEST(PowersOfTenTest, EveryEntryIsTheNearestExtendedValue) {
 // split of n fails it. Expected bytes come from the exact rational model in
 // scripts/amount_reference.py (its scale()), not from these tables.
 TEST(PowersOfTenTest, ScalesInThreeRoundedSteps) {
+  // clang-format off
   const struct {
     int x;
     int n;
     const char* scaled;  // three rounded steps
   } cases[] = {
-      // x  n      scaled                    nearest x * 10^n    steps
-      {1, 300, "43E3BF21E44003ACDD2C"},    // ...DD2D            12, 288
-      {1, -300, "3C1AAB70FE17C79AC6CB"},   // ...C6CA            12, 288
-      {1, -549, "38DF996F25203610ED80"},   // ...ED81            5, 32, 512
-      {1, 1037, "4D73E5095F217453662A"},   // ...662B            13, 1024
-      {5, -1095, "31CBE083AFF4D21477F0"},  // ...77EE            7, 64, 1024
-      {1, 4900, "7F94AE9204275937A4C0"},   // ...A4C1            4, 288, 4608
-      {1, -4900, "0069BBB4DF56BAF62974"},  // ...2972            4, 288, 4608
+      // x n       scaled (three steps)     nearest x * 10^n  steps
+      {1, 300,   "43E3BF21E44003ACDD2C"},  // ...DD2D           12, 288
+      {1, -300,  "3C1AAB70FE17C79AC6CB"},  // ...C6CA           12, 288
+      {1, -549,  "38DF996F25203610ED80"},  // ...ED81           5, 32, 512
+      {1, 1037,  "4D73E5095F217453662A"},  // ...662B           13, 1024
+      {5, -1095, "31CBE083AFF4D21477F0"},  // ...77EE           7, 64, 1024
+      {1, 4900,  "7F94AE9204275937A4C0"},  // ...A4C1           4, 288, 4608
+      {1, -4900, "0069BBB4DF56BAF62974"},  // ...2972           4, 288, 4608
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "E" << c.n);
     EXPECT_EQ(StoredBytes(ScaleByPowerOfTen(Extended::FromInteger(c.x), c.n)), c.scaled);

@@ -81,64 +81,43 @@ TEST(Windows1252Test, HoldsExactlyTheCharactersOfItsBytes) {
 // input: Qt's UTF-8 decoder, one replacement character per byte that begins
 // no well-formed sequence, then one '?' per character the code page lacks.
 TEST(Windows1252Test, ReadsUtf8TheWayTheWindowDoes) {
+  // clang-format off
   const struct {
     const char* name;
     std::string utf8;
     std::string bytes;
   } cases[] = {
-      {"ASCII", "-1,234.5E+3", "-1,234.5E+3"},
-      {"no-break space",
-       "1\xC2\xA0"
-       "234",
-       "1\xA0"
-       "234"},
-      {"euro sign", "5 \xE2\x82\xAC", "5 \x80"},
-      {"e acute", "\xC3\xA9", "\xE9"},
-      {"undefined byte's control", "\xC2\x81", "\x81"},
-      {"C1 control not in page", "\xC2\x80", "?"},
-      {"narrow no-break space",
-       "1\xE2\x80\xAF"
-       "000",
-       "1?000"},
-      {"full-width digit", "\xEF\xBC\x91", "?"},
-      {"emoji is one character", "1\xF0\x9F\x92\xB6", "1?"},
-      {"noncharacter U+FFFE", "\xEF\xBF\xBE", "?"},
-      {"byte order mark",
-       "\xEF\xBB\xBF"
-       "1",
-       "?1"},
+      {"ASCII",                    "-1,234.5E+3",            "-1,234.5E+3"},
+      {"no-break space",           "1\xC2\xA0" "234",        "1\xA0" "234"},
+      {"euro sign",                "5 \xE2\x82\xAC",         "5 \x80"},
+      {"e acute",                  "\xC3\xA9",               "\xE9"},
+      {"undefined byte's control", "\xC2\x81",               "\x81"},
+      {"C1 control not in page",   "\xC2\x80",               "?"},
+      {"narrow no-break space",    "1\xE2\x80\xAF" "000",    "1?000"},
+      {"full-width digit",         "\xEF\xBC\x91",           "?"},
+      {"emoji is one character",   "1\xF0\x9F\x92\xB6",      "1?"},
+      {"noncharacter U+FFFE",      "\xEF\xBF\xBE",           "?"},
+      {"byte order mark",          "\xEF\xBB\xBF" "1",       "?1"},
       {"NUL and line breaks kept", std::string("\0\r\n", 3), std::string("\0\r\n", 3)},
-      {"stray continuation byte",
-       "a\x80"
-       "b",
-       "a?b"},
-      {"lead byte at the end", "a\xC3", "a?"},
-      {"cut short before ASCII",
-       "a\xE2\x82"
-       "b",
-       "a??b"},
-      {"four-byte cut short",
-       "a\xF0\x9F\x92"
-       "b",
-       "a???b"},
-      {"cut short by a lead byte", "\xE2\xC3\xA9", "?\xE9"},
-      {"ASCII inside a sequence",
-       "a\xE2\x28\xA1"
-       "b",
-       "a?(?b"},
-      {"overlong slash",
-       "a\xC0\xAF"
-       "b",
-       "a??b"},
-      {"overlong three bytes", "\xE0\x80\x80", "???"},
-      {"overlong four bytes", "\xF0\x80\x80\x80", "????"},
-      {"surrogate half", "\xED\xA0\x80", "???"},
-      {"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
-      {"five-byte form", "\xF8\x88\x80\x80\x80", "?????"},
-      {"bytes FF FE", "\xFF\xFE", "??"},
-      {"last valid three-byte", "\xED\x9F\xBF", "?"},  // U+D7FF
-      {"last code point", "\xF4\x8F\xBF\xBF", "?"},    // U+10FFFF
+      {"stray continuation byte",  "a\x80" "b",              "a?b"},
+      {"lead byte at the end",     "a\xC3",                  "a?"},
+      {"cut short before ASCII",   "a\xE2\x82" "b",          "a??b"},
+      {"four-byte cut short",      "a\xF0\x9F\x92" "b",      "a???b"},
+      {"cut short by a lead byte", "\xE2\xC3\xA9",           "?\xE9"},
+      {"ASCII inside a sequence",  "a\xE2\x28\xA1" "b",      "a?(?b"},
+      {"overlong slash",           "a\xC0\xAF" "b",          "a??b"},
+      {"overlong three bytes",     "\xE0\x80\x80",           "???"},
+      {"overlong four bytes",      "\xF0\x80\x80\x80",       "????"},
+      {"surrogate half",           "\xED\xA0\x80",           "???"},
+      {"above U+10FFFF",           "\xF4\x90\x80\x80",       "????"},
+      {"five-byte form",           "\xF8\x88\x80\x80\x80",   "?????"},
+      {"bytes FF FE",              "\xFF\xFE",               "??"},
+      // U+D7FF, just below the surrogates
+      {"last valid three-byte",    "\xED\x9F\xBF",           "?"},
+      // U+10FFFF
+      {"last code point",          "\xF4\x8F\xBF\xBF",       "?"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes);

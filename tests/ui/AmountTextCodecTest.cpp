@@ -93,30 +93,24 @@ void AmountTextCodecTest::encodes_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
 
-  QTest::newRow("digits and separators")
-      << QStringLiteral("-1,234.5E+3") << QByteArray("-1,234.5E+3");
-  QTest::newRow("no-break space 160") << QStringLiteral("1\u00A0234")
-                                      << QByteArray(
-                                             "1\xA0"
-                                             "234");
-  QTest::newRow("e acute") << QStringLiteral("\u00E9") << QByteArray("\xE9");
-  QTest::newRow("euro sign to 0x80") << QStringLiteral("5 \u20AC") << QByteArray("5 \x80");
-  QTest::newRow("oe ligature to 0x9C") << QStringLiteral("\u0153") << QByteArray("\x9C");
-  QTest::newRow("undefined byte's char") << QStringLiteral("\u0081") << QByteArray("\x81");
-  QTest::newRow("C1 control not in page") << QStringLiteral("\u0080") << QByteArray("?");
-  QTest::newRow("Greek letter") << QStringLiteral("\u03B1") << QByteArray("?");
-  QTest::newRow("full-width digit") << QStringLiteral("\uFF11") << QByteArray("?");
-  QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662") << QByteArray("??");
-  QTest::newRow("narrow no-break space") << QStringLiteral("1\u202F000") << QByteArray("1?000");
-  QTest::newRow("emoji is one character") << QStringLiteral("1\U0001F4B6") << QByteArray("1?");
-  QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + u'5' << QByteArray("?5");
-  QTest::newRow("lone low surrogate") << QString(QChar(0xDCB6)) + u'5' << QByteArray("?5");
-  QTest::newRow("NUL kept") << QString(QChar(0)) + u'5'
-                            << QByteArray(
-                                   "\0"
-                                   "5",
-                                   2);
-  QTest::newRow("paragraph separator") << QStringLiteral("1\u20292") << QByteArray("1?2");
+  // clang-format off
+  QTest::newRow("digits and separators")  << QStringLiteral("-1,234.5E+3")  << QByteArray("-1,234.5E+3");
+  QTest::newRow("no-break space 160")     << QStringLiteral("1\u00A0234")   << QByteArray("1\xA0" "234");
+  QTest::newRow("e acute")                << QStringLiteral("\u00E9")       << QByteArray("\xE9");
+  QTest::newRow("euro sign to 0x80")      << QStringLiteral("5 \u20AC")     << QByteArray("5 \x80");
+  QTest::newRow("oe ligature to 0x9C")    << QStringLiteral("\u0153")       << QByteArray("\x9C");
+  QTest::newRow("undefined byte's char")  << QStringLiteral("\u0081")       << QByteArray("\x81");
+  QTest::newRow("C1 control not in page") << QStringLiteral("\u0080")       << QByteArray("?");
+  QTest::newRow("Greek letter")           << QStringLiteral("\u03B1")       << QByteArray("?");
+  QTest::newRow("full-width digit")       << QStringLiteral("\uFF11")       << QByteArray("?");
+  QTest::newRow("Arabic-Indic digits")    << QStringLiteral("\u0661\u0662") << QByteArray("??");
+  QTest::newRow("narrow no-break space")  << QStringLiteral("1\u202F000")   << QByteArray("1?000");
+  QTest::newRow("emoji is one character") << QStringLiteral("1\U0001F4B6")  << QByteArray("1?");
+  QTest::newRow("lone high surrogate")    << QString(QChar(0xD83D)) + u'5'  << QByteArray("?5");
+  QTest::newRow("lone low surrogate")     << QString(QChar(0xDCB6)) + u'5'  << QByteArray("?5");
+  QTest::newRow("NUL kept")               << QString(QChar(0)) + u'5'       << QByteArray("\0" "5", 2);
+  QTest::newRow("paragraph separator")    << QStringLiteral("1\u20292")     << QByteArray("1?2");
+  // clang-format on
 }
 
 void AmountTextCodecTest::encodes() {
@@ -129,15 +123,16 @@ void AmountTextCodecTest::entryTextCarriesCrLf_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
 
-  QTest::newRow("no line break") << QStringLiteral("100") << QByteArray("100");
-  QTest::newRow("LF of toPlainText") << QStringLiteral("100.00\n") << QByteArray("100.00\r\n");
-  QTest::newRow("U+2029 of toRawText") << QStringLiteral("1\u20292") << QByteArray("1\r\n2");
-  QTest::newRow("U+2028 soft break") << QStringLiteral("1\u20282") << QByteArray("1\r\n2");
-  QTest::newRow("CR LF stays one break") << QStringLiteral("1\r\n2") << QByteArray("1\r\n2");
-  QTest::newRow("lone CR") << QStringLiteral("1\r2") << QByteArray("1\r\n2");
-  QTest::newRow("two breaks") << QStringLiteral("\n\n") << QByteArray("\r\n\r\n");
-  QTest::newRow("rest still Windows-1252")
-      << QStringLiteral("\u20AC\n\u03B1") << QByteArray("\x80\r\n?");
+  // clang-format off
+  QTest::newRow("no line break")           << QStringLiteral("100")            << QByteArray("100");
+  QTest::newRow("LF of toPlainText")       << QStringLiteral("100.00\n")       << QByteArray("100.00\r\n");
+  QTest::newRow("U+2029 of toRawText")     << QStringLiteral("1\u20292")       << QByteArray("1\r\n2");
+  QTest::newRow("U+2028 soft break")       << QStringLiteral("1\u20282")       << QByteArray("1\r\n2");
+  QTest::newRow("CR LF stays one break")   << QStringLiteral("1\r\n2")         << QByteArray("1\r\n2");
+  QTest::newRow("lone CR")                 << QStringLiteral("1\r2")           << QByteArray("1\r\n2");
+  QTest::newRow("two breaks")              << QStringLiteral("\n\n")           << QByteArray("\r\n\r\n");
+  QTest::newRow("rest still Windows-1252") << QStringLiteral("\u20AC\n\u03B1") << QByteArray("\x80\r\n?");
+  // clang-format on
 }
 
 void AmountTextCodecTest::entryTextCarriesCrLf() {
@@ -150,11 +145,13 @@ void AmountTextCodecTest::amountTextLinesBackToQt_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("text");
 
-  QTest::newRow("CR LF") << QByteArray("100.00\r\n") << QStringLiteral("100.00\n");
-  QTest::newRow("lone CR") << QByteArray("a\rb") << QStringLiteral("a\nb");
-  QTest::newRow("lone LF") << QByteArray("a\nb") << QStringLiteral("a\nb");
-  QTest::newRow("LF CR is two") << QByteArray("a\n\rb") << QStringLiteral("a\n\nb");
-  QTest::newRow("high bytes") << QByteArray("\x80\r\n\xE9") << QStringLiteral("\u20AC\n\u00E9");
+  // clang-format off
+  QTest::newRow("CR LF")        << QByteArray("100.00\r\n")   << QStringLiteral("100.00\n");
+  QTest::newRow("lone CR")      << QByteArray("a\rb")         << QStringLiteral("a\nb");
+  QTest::newRow("lone LF")      << QByteArray("a\nb")         << QStringLiteral("a\nb");
+  QTest::newRow("LF CR is two") << QByteArray("a\n\rb")       << QStringLiteral("a\n\nb");
+  QTest::newRow("high bytes")   << QByteArray("\x80\r\n\xE9") << QStringLiteral("\u20AC\n\u00E9");
+  // clang-format on
 }
 
 void AmountTextCodecTest::amountTextLinesBackToQt() {
@@ -184,29 +181,20 @@ void AmountTextCodecTest::readsAnEntryFieldWithItsNoBreakSpacesAndLineBreaks() {
 void AmountTextCodecTest::utf8ReadsAsWhenPastedIntoTheWindow_data() {
   QTest::addColumn<QByteArray>("utf8");
 
-  QTest::newRow("amount with euro sign") << QByteArray(
-      "1\xC2\xA0"
-      "234,50 \xE2\x82\xAC");
+  // clang-format off
+  QTest::newRow("amount with euro sign")    << QByteArray("1\xC2\xA0" "234,50 \xE2\x82\xAC");
   QTest::newRow("undefined byte's control") << QByteArray("\xC2\x81\xC2\x80");
-  QTest::newRow("emoji and noncharacter") << QByteArray("1\xF0\x9F\x92\xB6\xEF\xBF\xBE");
-  QTest::newRow("stray continuation byte") << QByteArray(
-      "a\x80"
-      "b");
-  QTest::newRow("lead byte at the end") << QByteArray("a\xC3");
-  QTest::newRow("sequences cut short") << QByteArray(
-      "a\xE2\x82"
-      "b\xF0\x9F\x92"
-      "c\xE2\xC3\xA9");
-  QTest::newRow("ASCII inside a sequence") << QByteArray(
-      "a\xE2\x28\xA1"
-      "b");
-  QTest::newRow("overlong forms") << QByteArray("\xC0\xAF\xE0\x80\x80\xF0\x80\x80\x80");
-  QTest::newRow("surrogate half") << QByteArray("\xED\xA0\x80\xED\x9F\xBF");
-  QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80\xF4\x8F\xBF\xBF");
-  QTest::newRow("five-byte form, FF FE") << QByteArray("\xF8\x88\x80\x80\x80\xFF\xFE");
-  QTest::newRow("mark inside the text") << QByteArray(
-      "1\xEF\xBB\xBF"
-      "2");
+  QTest::newRow("emoji and noncharacter")   << QByteArray("1\xF0\x9F\x92\xB6\xEF\xBF\xBE");
+  QTest::newRow("stray continuation byte")  << QByteArray("a\x80" "b");
+  QTest::newRow("lead byte at the end")     << QByteArray("a\xC3");
+  QTest::newRow("sequences cut short")      << QByteArray("a\xE2\x82" "b\xF0\x9F\x92" "c\xE2\xC3\xA9");
+  QTest::newRow("ASCII inside a sequence")  << QByteArray("a\xE2\x28\xA1" "b");
+  QTest::newRow("overlong forms")           << QByteArray("\xC0\xAF\xE0\x80\x80\xF0\x80\x80\x80");
+  QTest::newRow("surrogate half")           << QByteArray("\xED\xA0\x80\xED\x9F\xBF");
+  QTest::newRow("beyond U+10FFFF")          << QByteArray("\xF4\x90\x80\x80\xF4\x8F\xBF\xBF");
+  QTest::newRow("five-byte form, FF FE")    << QByteArray("\xF8\x88\x80\x80\x80\xFF\xFE");
+  QTest::newRow("mark inside the text")     << QByteArray("1\xEF\xBB\xBF" "2");
+  // clang-format on
 }
 
 void AmountTextCodecTest::utf8ReadsAsWhenPastedIntoTheWindow() {

@@ -39,43 +39,26 @@ void ApplicationTitleTest::fromPath_data() {
   QTest::addColumn<QByteArray>("path");
   QTest::addColumn<QString>("title");
 
-  QTest::newRow("Linux executable, no extension")
-      << QByteArray("/usr/bin/Valcorin") << QStringLiteral("Valcorin");
-  QTest::newRow("upper-case name")
-      << QByteArray("C:\\PROG\\VALCORIN.EXE") << QStringLiteral("Valcorin");
-  QTest::newRow("lower-case name")
-      << QByteArray("C:\\PROG\\valcorin.exe") << QStringLiteral("valcorin");
-  QTest::newRow("cut at the first full stop")
-      << QByteArray("/opt/Valcorin.old.exe") << QStringLiteral("Valcorin");
-  QTest::newRow("another name") << QByteArray("/opt/OTHER.EXE") << QStringLiteral("Other");
-  QTest::newRow("no directory") << QByteArray("VALCORIN.EXE") << QStringLiteral("Valcorin");
-  QTest::newRow("backslash after the last slash")
-      << QByteArray("/mnt/c/Prog\\VAL.EXE") << QStringLiteral("Val");
-  QTest::newRow("slash after the last backslash")
-      << QByteArray("C:\\Prog/VAL.EXE") << QStringLiteral("Val");
-  QTest::newRow("full stop in a directory")
-      << QByteArray("/home/jean.dupont/VALCORIN") << QStringLiteral("Valcorin");
-  QTest::newRow("first character stays lower")
-      << QByteArray("/opt/vALCORIN") << QStringLiteral("valcorin");
-  QTest::newRow("digits and spaces stay")
-      << QByteArray("/opt/MON PROG 2.EXE") << QStringLiteral("Mon prog 2");
-  QTest::newRow("name starting with a full stop") << QByteArray("/opt/.Valcorin") << QString();
-  QTest::newRow("directory only") << QByteArray("/opt/") << QString();
-  QTest::newRow("empty path") << QByteArray("") << QString();
-  QTest::newRow("accented first letter kept") << QByteArray(
-                                                     "/opt/\xC3\x89"
-                                                     "COLE.EXE")
-                                              << QStringLiteral("\u00C9cole");
-  QTest::newRow("accented later letter lowered")
-      << QByteArray("/opt/CAF\xC3\x89.EXE") << QStringLiteral("Caf\u00E9");
-  QTest::newRow("first character beyond 16 bits") << QByteArray(
-                                                         "/opt/\xF0\x9F\x92\xB6"
-                                                         "ABC")
-                                                  << QStringLiteral("\U0001F4B6abc");
-  QTest::newRow("invalid UTF-8 as U+FFFD") << QByteArray(
-                                                  "/opt/A\xFF"
-                                                  "B")
-                                           << QStringLiteral("A\uFFFDb");
+  // clang-format off
+  QTest::newRow("Linux executable, no extension") << QByteArray("/usr/bin/Valcorin")           << QStringLiteral("Valcorin");
+  QTest::newRow("upper-case name")                << QByteArray("C:\\PROG\\VALCORIN.EXE")      << QStringLiteral("Valcorin");
+  QTest::newRow("lower-case name")                << QByteArray("C:\\PROG\\valcorin.exe")      << QStringLiteral("valcorin");
+  QTest::newRow("cut at the first full stop")     << QByteArray("/opt/Valcorin.old.exe")       << QStringLiteral("Valcorin");
+  QTest::newRow("another name")                   << QByteArray("/opt/OTHER.EXE")              << QStringLiteral("Other");
+  QTest::newRow("no directory")                   << QByteArray("VALCORIN.EXE")                << QStringLiteral("Valcorin");
+  QTest::newRow("backslash after the last slash") << QByteArray("/mnt/c/Prog\\VAL.EXE")        << QStringLiteral("Val");
+  QTest::newRow("slash after the last backslash") << QByteArray("C:\\Prog/VAL.EXE")            << QStringLiteral("Val");
+  QTest::newRow("full stop in a directory")       << QByteArray("/home/jean.dupont/VALCORIN")  << QStringLiteral("Valcorin");
+  QTest::newRow("first character stays lower")    << QByteArray("/opt/vALCORIN")               << QStringLiteral("valcorin");
+  QTest::newRow("digits and spaces stay")         << QByteArray("/opt/MON PROG 2.EXE")         << QStringLiteral("Mon prog 2");
+  QTest::newRow("name starting with a full stop") << QByteArray("/opt/.Valcorin")              << QString();
+  QTest::newRow("directory only")                 << QByteArray("/opt/")                       << QString();
+  QTest::newRow("empty path")                     << QByteArray("")                            << QString();
+  QTest::newRow("accented first letter kept")     << QByteArray("/opt/\xC3\x89" "COLE.EXE")    << QStringLiteral("\u00C9cole");
+  QTest::newRow("accented later letter lowered")  << QByteArray("/opt/CAF\xC3\x89.EXE")        << QStringLiteral("Caf\u00E9");
+  QTest::newRow("first character beyond 16 bits") << QByteArray("/opt/\xF0\x9F\x92\xB6" "ABC") << QStringLiteral("\U0001F4B6abc");
+  QTest::newRow("invalid UTF-8 as U+FFFD")        << QByteArray("/opt/A\xFF" "B")              << QStringLiteral("A\uFFFDb");
+  // clang-format on
 }
 
 void ApplicationTitleTest::fromPath() {

@@ -46,10 +46,12 @@ class AutoSizeLabelTest : public QObject {
 void AutoSizeLabelTest::keepsItsAnchoredEdge_data() {
   QTest::addColumn<Qt::AlignmentFlag>("alignment");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("right-aligned grows left") << Qt::AlignRight << "3,279.79";
-  QTest::newRow("right-aligned, long text") << Qt::AlignRight << "1.5244901723741E19";
-  QTest::newRow("left-aligned grows right") << Qt::AlignLeft << "3,279.79";
+  // clang-format off
+  QTest::newRow("right-aligned grows left")    << Qt::AlignRight << "3,279.79";
+  QTest::newRow("right-aligned, long text")    << Qt::AlignRight << "1.5244901723741E19";
+  QTest::newRow("left-aligned grows right")    << Qt::AlignLeft  << "3,279.79";
   QTest::newRow("right-aligned, tab expanded") << Qt::AlignRight << "1\t2";
+  // clang-format on
 }
 
 void AutoSizeLabelTest::keepsItsAnchoredEdge() {

@@ -38,10 +38,12 @@ void CaretBlinkLimitTest::cleanup() { QApplication::setCursorFlashTime(desktopFl
 
 void CaretBlinkLimitTest::inputStartsBlinkingAgain_data() {
   QTest::addColumn<QString>("input");
-  QTest::newRow("key press") << "key press";
-  QTest::newRow("click") << "click";
+  // clang-format off
+  QTest::newRow("key press")    << "key press";
+  QTest::newRow("click")        << "click";
   QTest::newRow("focus change") << "focus change";
   QTest::newRow("input method") << "input method";
+  // clang-format on
 }
 
 void CaretBlinkLimitTest::inputStartsBlinkingAgain() {

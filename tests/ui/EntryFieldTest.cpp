@@ -91,14 +91,12 @@ void EntryFieldTest::pastingIsCutToRoomLeft_data() {
   QTest::addColumn<bool>("selectAll");
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<QString>("result");
-  QTest::newRow("long paste into empty field") << QString() << false << "123456789012345"
-                                               << "12345678901";
-  QTest::newRow("paste fills the room left") << "12345678" << false << "9999"
-                                             << "12345678999";
-  QTest::newRow("full field takes nothing") << "12345678901" << false << "5"
-                                            << "12345678901";
-  QTest::newRow("paste over a selection") << "12345678901" << true << "42"
-                                          << "42";
+  // clang-format off
+  QTest::newRow("long paste into empty field") << QString()     << false << "123456789012345" << "12345678901";
+  QTest::newRow("paste fills the room left")   << "12345678"    << false << "9999"            << "12345678999";
+  QTest::newRow("full field takes nothing")    << "12345678901" << false << "5"               << "12345678901";
+  QTest::newRow("paste over a selection")      << "12345678901" << true  << "42"              << "42";
+  // clang-format on
 }
 
 void EntryFieldTest::pastingIsCutToRoomLeft() {
@@ -123,22 +121,15 @@ void EntryFieldTest::charactersBeyond16BitsCountOnce_data() {
 
   const QString grin = QStringLiteral("\U0001F600");  // two UTF-16 units, one character
   const QString eleven = grin.repeated(11);
-  QTest::newRow("12 typed, 11 kept") << QString() << "type" << QStringList(12, grin) << eleven;
-  QTest::newRow("typed into the last place") << "1234567890"
-                                             << "type" << QStringList{grin} << "1234567890" + grin;
-  QTest::newRow("full with one, takes no digit")
-      << "1234567890" + grin << "type" << QStringList{"5"} << "1234567890" + grin;
-  QTest::newRow("paste of three, two fit")
-      << "123456789"
-      << "paste" << QStringList{grin.repeated(3)} << "123456789" + grin + grin;
-  QTest::newRow("paste cut after the pair")
-      << "1234567890"
-      << "paste" << QStringList{grin + "1"} << "1234567890" + grin;
-  QTest::newRow("paste never splits a pair") << "12345678901"
-                                             << "paste" << QStringList{grin} << "12345678901";
-  QTest::newRow("input method, cut whole")
-      << "123456789"
-      << "input" << QStringList{grin + grin + grin} << "123456789" + grin + grin;
+  // clang-format off
+  QTest::newRow("12 typed, 11 kept")             << QString()           << "type"  << QStringList(12, grin)           << eleven;
+  QTest::newRow("typed into the last place")     << "1234567890"        << "type"  << QStringList{grin}               << "1234567890" + grin;
+  QTest::newRow("full with one, takes no digit") << "1234567890" + grin << "type"  << QStringList{"5"}                << "1234567890" + grin;
+  QTest::newRow("paste of three, two fit")       << "123456789"         << "paste" << QStringList{grin.repeated(3)}   << "123456789" + grin + grin;
+  QTest::newRow("paste cut after the pair")      << "1234567890"        << "paste" << QStringList{grin + "1"}         << "1234567890" + grin;
+  QTest::newRow("paste never splits a pair")     << "12345678901"       << "paste" << QStringList{grin}               << "12345678901";
+  QTest::newRow("input method, cut whole")       << "123456789"         << "input" << QStringList{grin + grin + grin} << "123456789" + grin + grin;
+  // clang-format on
 }
 
 // MaxLength counts characters, not UTF-16 units: a character beyond 16 bits
@@ -177,10 +168,12 @@ void EntryFieldTest::programTextIsNotCut() {
 void EntryFieldTest::enterInsertsNoLineBreak_data() {
   QTest::addColumn<Qt::Key>("key");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-  QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
-  QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+  // clang-format off
+  QTest::newRow("Return")       << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+  QTest::newRow("keypad Enter") << Qt::Key_Enter  << Qt::KeyboardModifiers(Qt::KeypadModifier);
   QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier);
-  QTest::newRow("Alt+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier);
+  QTest::newRow("Alt+Return")   << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier);
+  // clang-format on
 }
 
 void EntryFieldTest::enterInsertsNoLineBreak() {

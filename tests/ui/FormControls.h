@@ -17,13 +17,23 @@
 #include "ui/controls/PictureBox.h"
 
 inline QWidget* ControlNamed(const TForm1& form, const QString& name) {
+  // clang-format off
   const std::pair<const char*, QWidget*> controls[] = {
-      {"Label2", form.Label2},    {"Label3", form.Label3},   {"Label4", form.Label4},
-      {"Label5", form.Label5},    {"Label6", form.Label6},   {"Label7", form.Label7},
-      {"Image1", form.Image1},    {"Image2", form.Image2},   {"Memo1", form.Memo1},
-      {"Memo2", form.Memo2},      {"Button1", form.Button1}, {"Button2", form.Button2},
+      {"Label2",  form.Label2},
+      {"Label3",  form.Label3},
+      {"Label4",  form.Label4},
+      {"Label5",  form.Label5},
+      {"Label6",  form.Label6},
+      {"Label7",  form.Label7},
+      {"Image1",  form.Image1},
+      {"Image2",  form.Image2},
+      {"Memo1",   form.Memo1},
+      {"Memo2",   form.Memo2},
+      {"Button1", form.Button1},
+      {"Button2", form.Button2},
       {"Surface", form.Client()},
   };
+  // clang-format on
   for (const auto& [controlName, control] : controls) {
     if (name == QLatin1String(controlName)) {
       return control;

@@ -36,14 +36,13 @@ struct DensityCase {
 // 16 high; 21 px = 12.6 -> 13 pt, * 16 / 13 = 16 pt = 26.7 -> 27 px.
 // 144 dpi: 16.5 -> 17 px, whose "0" is 19 high; 21 px = 10.5 -> 11 pt,
 // * 19 / 13 = 16.1 -> 16 pt = 32 px; 311 * 19 / 13 = 454.5 -> 455.
+// clang-format off
 const DensityCase Cases[] = {
-    {96, 11, 13, 21, QRect(311, 18, 91, 25), QRect(14, 83, 118, 28), QRect(136, 19, 16, 22), 278,
-     false},
-    {120, 14, 16, 27, QRect(383, 22, 112, 31), QRect(17, 102, 145, 35), QRect(167, 23, 20, 27), 342,
-     true},
-    {144, 17, 19, 32, QRect(455, 26, 133, 37), QRect(20, 121, 173, 41), QRect(199, 28, 23, 32), 406,
-     true},
+    {96,  11, 13, 21, QRect(311, 18, 91, 25),  QRect(14, 83, 118, 28),  QRect(136, 19, 16, 22), 278, false},
+    {120, 14, 16, 27, QRect(383, 22, 112, 31), QRect(17, 102, 145, 35), QRect(167, 23, 20, 27), 342, true},
+    {144, 17, 19, 32, QRect(455, 26, 133, 37), QRect(20, 121, 173, 41), QRect(199, 28, 23, 32), 406, true},
 };
+// clang-format on
 
 const DensityCase* CaseFor(int logicalDpi) {
   for (const DensityCase& density : Cases)

@@ -37,25 +37,15 @@ void HandlerBoundaryTest::failureIsShownInTheErrorBox_data() {
   QTest::addColumn<Handler>("handler");
   QTest::addColumn<QString>("shown");
 
-  QTest::newRow("unreadable amount")
-      << Handler([] { throw EConvertError("abc"); })
-      << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
+  // clang-format off
+  QTest::newRow("unreadable amount")                    << Handler([] {throw EConvertError("abc");})                          << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
   // The box quotes the whole text; the NUL shows as any control character does.
-  QTest::newRow("unreadable amount holding a NUL byte")
-      << Handler([] { throw EConvertError(std::string_view("12\0 34", 6)); })
-      << QStringLiteral("'12") + QChar(0) +
-             QStringLiteral(" 34' n'est pas une valeur en virgule flottante correcte.");
-  QTest::newRow("text of spaces only, emptied")
-      << Handler([] { throw EConvertError(""); })
-      << QStringLiteral("'' n'est pas une valeur en virgule flottante correcte.");
-  QTest::newRow("overflow, accented message")
-      << Handler([] { throw EOverflow(); })
-      << QStringLiteral("D\u00E9bordement en virgule flottante.");
-  QTest::newRow("any std::exception")
-      << Handler([] { throw std::runtime_error("Houla !"); }) << QStringLiteral("Houla !");
-  QTest::newRow("not a std::exception")
-      << Handler([] { throw 42; })
-      << QStringLiteral("L'op\u00E9ration a \u00E9chou\u00E9 pour une raison inconnue.");
+  QTest::newRow("unreadable amount holding a NUL byte") << Handler([] {throw EConvertError(std::string_view("12\0 34", 6));}) << QStringLiteral("'12") + QChar(0) + QStringLiteral(" 34' n'est pas une valeur en virgule flottante correcte.");
+  QTest::newRow("text of spaces only, emptied")         << Handler([] {throw EConvertError("");})                             << QStringLiteral("'' n'est pas une valeur en virgule flottante correcte.");
+  QTest::newRow("overflow, accented message")           << Handler([] {throw EOverflow();})                                   << QStringLiteral("D\u00E9bordement en virgule flottante.");
+  QTest::newRow("any std::exception")                   << Handler([] {throw std::runtime_error("Houla !");})                 << QStringLiteral("Houla !");
+  QTest::newRow("not a std::exception")                 << Handler([] {throw 42;})                                            << QStringLiteral("L'op\u00E9ration a \u00E9chou\u00E9 pour une raison inconnue.");
+  // clang-format on
 }
 
 void HandlerBoundaryTest::failureIsShownInTheErrorBox() {

@@ -41,11 +41,13 @@ void HelpCommandTest::cleanup() {
 void HelpCommandTest::opensTheFileOfTheCurrentDirectory_data() {
   QTest::addColumn<QString>("directoryName");
 
-  QTest::newRow("plain name") << QStringLiteral("aide");
+  // clang-format off
+  QTest::newRow("plain name")               << QStringLiteral("aide");
   // Characters a URL built from text would get wrong, and a shell would read.
-  QTest::newRow("space, hash, percent") << QStringLiteral("mon dossier #1 100%");
+  QTest::newRow("space, hash, percent")     << QStringLiteral("mon dossier #1 100%");
   QTest::newRow("quote, semicolon, dollar") << QStringLiteral("l'aide; $(echo x)");
-  QTest::newRow("accented letters") << QStringLiteral("\u00E9t\u00E9 d\u00E9j\u00E0");
+  QTest::newRow("accented letters")         << QStringLiteral("\u00E9t\u00E9 d\u00E9j\u00E0");
+  // clang-format on
 }
 
 void HelpCommandTest::opensTheFileOfTheCurrentDirectory() {

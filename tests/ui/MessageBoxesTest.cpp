@@ -130,11 +130,10 @@ void MessageBoxesTest::errorBoxShowsCriticalIconAndFullStop() {
 void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools_data() {
   QTest::addColumn<BoxKind>("kind");
   QTest::addColumn<QString>("description");
-  QTest::newRow("plain box") << BoxKind::Plain
-                             << QStringLiteral("Houla ! Tu es trop riche pour moi !");
-  QTest::newRow("error box") << BoxKind::Error
-                             << QStringLiteral(
-                                    "'abc' n'est pas une valeur en virgule flottante correcte.");
+  // clang-format off
+  QTest::newRow("plain box") << BoxKind::Plain << QStringLiteral("Houla ! Tu es trop riche pour moi !");
+  QTest::newRow("error box") << BoxKind::Error << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
+  // clang-format on
 }
 
 // A screen reader reads a box by its accessible name, the title, and its
@@ -168,24 +167,26 @@ void MessageBoxesTest::errorBoxText_data() {
   QTest::addColumn<QByteArray>("shown");
 
   // Above 46 ('.'): a full stop follows.
-  QTest::newRow("letter") << QByteArray("correcte") << QByteArray("correcte.");
-  QTest::newRow("digit") << QByteArray("42") << QByteArray("42.");
-  QTest::newRow("colon") << QByteArray("Erreur :") << QByteArray("Erreur :.");
-  QTest::newRow("question mark") << QByteArray("Vraiment ?") << QByteArray("Vraiment ?.");
-  QTest::newRow("slash, first code above") << QByteArray("1/") << QByteArray("1/.");
-  QTest::newRow("e acute 0xE9") << QByteArray("flottant\xE9") << QByteArray("flottant\xE9.");
-  QTest::newRow("euro sign 0x80") << QByteArray("5 \x80") << QByteArray("5 \x80.");
-  QTest::newRow("no-break space 0xA0") << QByteArray("5\xA0") << QByteArray("5\xA0.");
+  // clang-format off
+  QTest::newRow("letter")                  << QByteArray("correcte")     << QByteArray("correcte.");
+  QTest::newRow("digit")                   << QByteArray("42")           << QByteArray("42.");
+  QTest::newRow("colon")                   << QByteArray("Erreur :")     << QByteArray("Erreur :.");
+  QTest::newRow("question mark")           << QByteArray("Vraiment ?")   << QByteArray("Vraiment ?.");
+  QTest::newRow("slash, first code above") << QByteArray("1/")           << QByteArray("1/.");
+  QTest::newRow("e acute 0xE9")            << QByteArray("flottant\xE9") << QByteArray("flottant\xE9.");
+  QTest::newRow("euro sign 0x80")          << QByteArray("5 \x80")       << QByteArray("5 \x80.");
+  QTest::newRow("no-break space 0xA0")     << QByteArray("5\xA0")        << QByteArray("5\xA0.");
   // 46 and below: as it is.
-  QTest::newRow("full stop itself") << QByteArray("Fini.") << QByteArray("Fini.");
-  QTest::newRow("hyphen") << QByteArray("a-") << QByteArray("a-");
-  QTest::newRow("comma") << QByteArray("a,") << QByteArray("a,");
-  QTest::newRow("closing parenthesis") << QByteArray("(a)") << QByteArray("(a)");
-  QTest::newRow("apostrophe") << QByteArray("'a'") << QByteArray("'a'");
-  QTest::newRow("exclamation mark") << QByteArray("Houla !") << QByteArray("Houla !");
-  QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
-  QTest::newRow("line break") << QByteArray("a\r\n") << QByteArray("a\r\n");
-  QTest::newRow("empty") << QByteArray("") << QByteArray("");
+  QTest::newRow("full stop itself")        << QByteArray("Fini.")        << QByteArray("Fini.");
+  QTest::newRow("hyphen")                  << QByteArray("a-")           << QByteArray("a-");
+  QTest::newRow("comma")                   << QByteArray("a,")           << QByteArray("a,");
+  QTest::newRow("closing parenthesis")     << QByteArray("(a)")          << QByteArray("(a)");
+  QTest::newRow("apostrophe")              << QByteArray("'a'")          << QByteArray("'a'");
+  QTest::newRow("exclamation mark")        << QByteArray("Houla !")      << QByteArray("Houla !");
+  QTest::newRow("space")                   << QByteArray("a ")           << QByteArray("a ");
+  QTest::newRow("line break")              << QByteArray("a\r\n")        << QByteArray("a\r\n");
+  QTest::newRow("empty")                   << QByteArray("")             << QByteArray("");
+  // clang-format on
 }
 
 void MessageBoxesTest::errorBoxText() {
@@ -199,24 +200,13 @@ void MessageBoxesTest::textIsWindows1252AndNeverMarkup_data() {
   QTest::addColumn<QByteArray>("message");
   QTest::addColumn<QString>("shown");
 
-  QTest::newRow("plain box, markup shown as typed")
-      << BoxKind::Plain << QByteArray("<b>gras</b> & <i>x</i>")
-      << QStringLiteral("<b>gras</b> & <i>x</i>");
-  QTest::newRow("error box, quoted markup shown as typed")
-      << BoxKind::Error
-      << QByteArray("'<img src=x>' n'est pas une valeur en virgule flottante correcte")
-      << QStringLiteral("'<img src=x>' n'est pas une valeur en virgule flottante correcte.");
-  QTest::newRow("error box, overflow message with e acute")
-      << BoxKind::Error
-      << QByteArray(
-             "D\xE9"
-             "bordement en virgule flottante")
-      << QStringLiteral("D\u00E9bordement en virgule flottante.");
-  QTest::newRow("error box, quoted CR LF as one line break")
-      << BoxKind::Error << QByteArray("'1\r\n2' n'est pas une valeur en virgule flottante correcte")
-      << QStringLiteral("'1\n2' n'est pas une valeur en virgule flottante correcte.");
-  QTest::newRow("plain box, bytes of the 0x80 block")
-      << BoxKind::Plain << QByteArray("\x80 \x9C \x85") << QStringLiteral("\u20AC \u0153 \u2026");
+  // clang-format off
+  QTest::newRow("plain box, markup shown as typed")          << BoxKind::Plain << QByteArray("<b>gras</b> & <i>x</i>")                                           << QStringLiteral("<b>gras</b> & <i>x</i>");
+  QTest::newRow("error box, quoted markup shown as typed")   << BoxKind::Error << QByteArray("'<img src=x>' n'est pas une valeur en virgule flottante correcte") << QStringLiteral("'<img src=x>' n'est pas une valeur en virgule flottante correcte.");
+  QTest::newRow("error box, overflow message with e acute")  << BoxKind::Error << QByteArray("D\xE9" "bordement en virgule flottante")                           << QStringLiteral("D\u00E9bordement en virgule flottante.");
+  QTest::newRow("error box, quoted CR LF as one line break") << BoxKind::Error << QByteArray("'1\r\n2' n'est pas une valeur en virgule flottante correcte")      << QStringLiteral("'1\n2' n'est pas une valeur en virgule flottante correcte.");
+  QTest::newRow("plain box, bytes of the 0x80 block")        << BoxKind::Plain << QByteArray("\x80 \x9C \x85")                                                   << QStringLiteral("\u20AC \u0153 \u2026");
+  // clang-format on
 }
 
 void MessageBoxesTest::textIsWindows1252AndNeverMarkup() {
@@ -237,20 +227,24 @@ void MessageBoxesTest::everyWayOfClosingCloses_data() {
   QTest::addColumn<BoxKind>("kind");
   QTest::addColumn<MessageBoxProbe::Action>("close");
 
+  // clang-format off
   const struct {
     const char* name;
     MessageBoxProbe::Action action;
   } ways[] = {
-      {"Enter", MessageBoxProbe::Keys(KeyClick(Qt::Key_Return))},
-      {"keypad Enter", MessageBoxProbe::Keys(KeyClick(Qt::Key_Enter))},
-      {"Esc", MessageBoxProbe::Keys(KeyClick(Qt::Key_Escape))},
-      {"Space", MessageBoxProbe::Keys(KeyClick(Qt::Key_Space))},
-      {"click on OK", ClickOk},
+      {"Enter",            MessageBoxProbe::Keys(KeyClick(Qt::Key_Return))},
+      {"keypad Enter",     MessageBoxProbe::Keys(KeyClick(Qt::Key_Enter))},
+      {"Esc",              MessageBoxProbe::Keys(KeyClick(Qt::Key_Escape))},
+      {"Space",            MessageBoxProbe::Keys(KeyClick(Qt::Key_Space))},
+      {"click on OK",      ClickOk},
       {"close box/Alt+F4", CloseWindow},
   };
+  // clang-format on
   for (const auto& way : ways) {
+    // clang-format off
     QTest::addRow("plain box, %s", way.name) << BoxKind::Plain << way.action;
     QTest::addRow("error box, %s", way.name) << BoxKind::Error << way.action;
+    // clang-format on
   }
 }
 

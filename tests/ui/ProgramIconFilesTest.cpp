@@ -19,10 +19,12 @@ class ProgramIconFilesTest : public QObject {
 void ProgramIconFilesTest::scaledWithoutSmoothing_data() {
   QTest::addColumn<int>("size");
 
+  // clang-format off
   QTest::newRow("32, the picture itself") << 32;
-  QTest::newRow("48, one and a half") << 48;
-  QTest::newRow("64, twice") << 64;
-  QTest::newRow("128, four times") << 128;
+  QTest::newRow("48, one and a half")     << 48;
+  QTest::newRow("64, twice")              << 64;
+  QTest::newRow("128, four times")        << 128;
+  // clang-format on
 }
 
 void ProgramIconFilesTest::scaledWithoutSmoothing() {

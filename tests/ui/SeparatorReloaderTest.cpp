@@ -43,10 +43,12 @@ void SeparatorReloaderTest::reloadsBothSeparatorsFromTheLocaleNow_data() {
   QTest::addColumn<char>("decimal");
   QTest::addColumn<char>("thousands");
 
+  // clang-format off
   QTest::newRow("German: comma and full stop") << QByteArray("de_DE.UTF-8") << ',' << '.';
-  QTest::newRow("US English") << QByteArray("en_US.UTF-8") << '.' << ',';
+  QTest::newRow("US English")                  << QByteArray("en_US.UTF-8") << '.' << ',';
   // French groups with U+202F, which Windows-1252 cannot hold: the default.
-  QTest::newRow("French: comma, default ','") << QByteArray("fr_FR.UTF-8") << ',' << ',';
+  QTest::newRow("French: comma, default ','")  << QByteArray("fr_FR.UTF-8") << ',' << ',';
+  // clang-format on
 }
 
 void SeparatorReloaderTest::reloadsBothSeparatorsFromTheLocaleNow() {

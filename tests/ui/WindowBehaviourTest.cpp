@@ -251,40 +251,19 @@ void WindowBehaviourTest::enterConverts_data() {
   QTest::addColumn<QString>("result");
 
   const QTestEventList enter = Key(Qt::Key_Return);
-  QTest::newRow("euros 100") << "Memo1"
-                             << "100" << enter << "100.00"
-                             << "655.96";
-  QTest::newRow("francs 100") << "Memo2"
-                              << "100" << enter << "100.00"
-                              << "15.24";
-  QTest::newRow("francs, exactly one euro") << "Memo2"
-                                            << "6.55957" << enter << "6.56"
-                                            << "1.00";
-  QTest::newRow("spaces around, cleaned") << "Memo1"
-                                          << " 12 " << enter << "12.00"
-                                          << "78.71";
-  QTest::newRow("grouped by thousands") << "Memo1"
-                                        << "1000" << enter << "1,000.00"
-                                        << "6,559.57";
-  QTest::newRow("negative euros") << "Memo1"
-                                  << "-100" << enter << "-100.00"
-                                  << "-655.96";
-  QTest::newRow("empty field: nothing") << "Memo1"
-                                        << "" << enter << ""
-                                        << "?";
-  QTest::newRow("keypad Enter") << "Memo2"
-                                << "100" << Key(Qt::Key_Enter, Qt::KeypadModifier) << "100.00"
-                                << "15.24";
-  QTest::newRow("Shift+Enter") << "Memo1"
-                               << "100" << Key(Qt::Key_Return, Qt::ShiftModifier) << "100.00"
-                               << "655.96";
-  QTest::newRow("Alt+Enter") << "Memo1"
-                             << "100" << Key(Qt::Key_Return, Qt::AltModifier) << "100.00"
-                             << "655.96";
-  QTest::newRow("Ctrl+Shift+Enter")
-      << "Memo2"
-      << "100" << Key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier) << "\n100.00"
-      << "15.24";
+  // clang-format off
+  QTest::newRow("euros 100")                << "Memo1" << "100"     << enter                                                        << "100.00"   << "655.96";
+  QTest::newRow("francs 100")               << "Memo2" << "100"     << enter                                                        << "100.00"   << "15.24";
+  QTest::newRow("francs, exactly one euro") << "Memo2" << "6.55957" << enter                                                        << "6.56"     << "1.00";
+  QTest::newRow("spaces around, cleaned")   << "Memo1" << " 12 "    << enter                                                        << "12.00"    << "78.71";
+  QTest::newRow("grouped by thousands")     << "Memo1" << "1000"    << enter                                                        << "1,000.00" << "6,559.57";
+  QTest::newRow("negative euros")           << "Memo1" << "-100"    << enter                                                        << "-100.00"  << "-655.96";
+  QTest::newRow("empty field: nothing")     << "Memo1" << ""        << enter                                                        << ""         << "?";
+  QTest::newRow("keypad Enter")             << "Memo2" << "100"     << Key(Qt::Key_Enter, Qt::KeypadModifier)                       << "100.00"   << "15.24";
+  QTest::newRow("Shift+Enter")              << "Memo1" << "100"     << Key(Qt::Key_Return, Qt::ShiftModifier)                       << "100.00"   << "655.96";
+  QTest::newRow("Alt+Enter")                << "Memo1" << "100"     << Key(Qt::Key_Return, Qt::AltModifier)                         << "100.00"   << "655.96";
+  QTest::newRow("Ctrl+Shift+Enter")         << "Memo2" << "100"     << Key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier) << "\n100.00" << "15.24";
+  // clang-format on
 }
 
 void WindowBehaviourTest::enterConverts() {
@@ -325,12 +304,10 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("entry");
   QTest::addColumn<bool>("refused");
-  QTest::newRow("converted, rewritten") << "Memo2"
-                                        << "1234567"
-                                        << "1,234,567.00" << false;
-  QTest::newRow("refused, selected") << "Memo1"
-                                     << "9999999"
-                                     << "9,999,999.00" << true;
+  // clang-format off
+  QTest::newRow("converted, rewritten") << "Memo2" << "1234567" << "1,234,567.00" << false;
+  QTest::newRow("refused, selected")    << "Memo1" << "9999999" << "9,999,999.00" << true;
+  // clang-format on
 }
 
 // A rewritten entry wider than the field wraps; the caret at its start keeps
@@ -385,33 +362,13 @@ void WindowBehaviourTest::unreadableAmountShowsErrorBox_data() {
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QString>("entry");
 
-  QTest::newRow("letters in francs") << "Memo2"
-                                     << "abc"
-                                     << "Enter"
-                                     << "'abc' n'est pas une valeur en virgule flottante correcte."
-                                     << "abc";
-  QTest::newRow("spaces only, emptied") << "Memo1"
-                                        << "   "
-                                        << "Enter"
-                                        << "'' n'est pas une valeur en virgule flottante correcte."
-                                        << "";
-  QTest::newRow("thousands separator")
-      << "Memo1"
-      << "1,000"
-      << "Enter"
-      << "'1,000' n'est pas une valeur en virgule flottante correcte."
-      << "1,000";
-  QTest::newRow("overflow in euros") << "Memo1"
-                                     << "-1.82E4931"
-                                     << "Enter"
-                                     << "D\u00E9bordement en virgule flottante."
-                                     << "-1.82E4931";
-  QTest::newRow("letters, by the button")
-      << "Memo2"
-      << "abc"
-      << "Button2"
-      << "'abc' n'est pas une valeur en virgule flottante correcte."
-      << "abc";
+  // clang-format off
+  QTest::newRow("letters in francs")      << "Memo2" << "abc"        << "Enter"   << "'abc' n'est pas une valeur en virgule flottante correcte."   << "abc";
+  QTest::newRow("spaces only, emptied")   << "Memo1" << "   "        << "Enter"   << "'' n'est pas une valeur en virgule flottante correcte."      << "";
+  QTest::newRow("thousands separator")    << "Memo1" << "1,000"      << "Enter"   << "'1,000' n'est pas une valeur en virgule flottante correcte." << "1,000";
+  QTest::newRow("overflow in euros")      << "Memo1" << "-1.82E4931" << "Enter"   << "D\u00E9bordement en virgule flottante."                      << "-1.82E4931";
+  QTest::newRow("letters, by the button") << "Memo2" << "abc"        << "Button2" << "'abc' n'est pas une valeur en virgule flottante correcte."   << "abc";
+  // clang-format on
 }
 
 // The box names the failure; the row keeps the entry as cleaned and its
@@ -464,14 +421,11 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry_data() {
   QTest::addColumn<QTestEventList>("close");
   QTest::addColumn<QString>("entry");
 
-  QTest::newRow("euros above the limit, Esc")
-      << "Memo1"
-      << "152449.0151" << Key(Qt::Key_Escape) << "152,449.02";
-  QTest::newRow("francs above the limit, Enter")
-      << "Memo2"
-      << "6559569.935" << Key(Qt::Key_Return) << "6,559,569.94";
-  QTest::newRow("francs far above, Space") << "Memo2"
-                                           << "9999999" << Key(Qt::Key_Space) << "9,999,999.00";
+  // clang-format off
+  QTest::newRow("euros above the limit, Esc")    << "Memo1" << "152449.0151" << Key(Qt::Key_Escape) << "152,449.02";
+  QTest::newRow("francs above the limit, Enter") << "Memo2" << "6559569.935" << Key(Qt::Key_Return) << "6,559,569.94";
+  QTest::newRow("francs far above, Space")       << "Memo2" << "9999999"     << Key(Qt::Key_Space)  << "9,999,999.00";
+  // clang-format on
 }
 
 void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry() {
@@ -559,29 +513,25 @@ void WindowBehaviourTest::dialogKeysMoveFocus_data() {
   QTest::addColumn<QString>("focus");
 
   const QTestEventList backtab = Key(Qt::Key_Backtab, Qt::ShiftModifier);
-  QTest::newRow("Tab: Memo1 to Memo2") << "Memo1" << Key(Qt::Key_Tab) << "Memo2";
-  QTest::newRow("Tab three times: to Button2")
-      << "Memo1" << Keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}) << "Button2";
-  QTest::newRow("Tab after the last wraps") << "Button2" << Key(Qt::Key_Tab) << "Memo1";
-  QTest::newRow("Shift+Tab before the first wraps") << "Memo1" << backtab << "Button2";
-  QTest::newRow("Shift+Tab: Button1 to Memo2") << "Button1" << backtab << "Memo2";
-  QTest::newRow("Tab with Shift held") << "Memo2" << Key(Qt::Key_Tab, Qt::ShiftModifier) << "Memo1";
-  QTest::newRow("Ctrl+Tab is no dialog key")
-      << "Memo1" << Key(Qt::Key_Tab, Qt::ControlModifier) << "Memo1";
-  QTest::newRow("Ctrl+Tab on a button")
-      << "Button1" << Key(Qt::Key_Tab, Qt::ControlModifier) << "Button1";
-  QTest::newRow("Right on Button1") << "Button1" << Key(Qt::Key_Right) << "Button2";
-  QTest::newRow("Down on Button2 wraps") << "Button2" << Key(Qt::Key_Down) << "Memo1";
-  QTest::newRow("Left on Button1") << "Button1" << Key(Qt::Key_Left) << "Memo2";
-  QTest::newRow("Up on Button1") << "Button1" << Key(Qt::Key_Up) << "Memo2";
-  QTest::newRow("Ctrl+Right on Button1")
-      << "Button1" << Key(Qt::Key_Right, Qt::ControlModifier) << "Button2";
-  QTest::newRow("Alt+Right on Button1: nothing")
-      << "Button1" << Key(Qt::Key_Right, Qt::AltModifier) << "Button1";
-  QTest::newRow("arrows stay in a field")
-      << "Memo1" << Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) << "Memo1";
-  QTest::newRow("Esc on a button: nothing") << "Button1" << Key(Qt::Key_Escape) << "Button1";
-  QTest::newRow("Esc in a field: nothing") << "Memo2" << Key(Qt::Key_Escape) << "Memo2";
+  // clang-format off
+  QTest::newRow("Tab: Memo1 to Memo2")              << "Memo1"   << Key(Qt::Key_Tab)                                              << "Memo2";
+  QTest::newRow("Tab three times: to Button2")      << "Memo1"   << Keys({Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab})                 << "Button2";
+  QTest::newRow("Tab after the last wraps")         << "Button2" << Key(Qt::Key_Tab)                                              << "Memo1";
+  QTest::newRow("Shift+Tab before the first wraps") << "Memo1"   << backtab                                                       << "Button2";
+  QTest::newRow("Shift+Tab: Button1 to Memo2")      << "Button1" << backtab                                                       << "Memo2";
+  QTest::newRow("Tab with Shift held")              << "Memo2"   << Key(Qt::Key_Tab, Qt::ShiftModifier)                           << "Memo1";
+  QTest::newRow("Ctrl+Tab is no dialog key")        << "Memo1"   << Key(Qt::Key_Tab, Qt::ControlModifier)                         << "Memo1";
+  QTest::newRow("Ctrl+Tab on a button")             << "Button1" << Key(Qt::Key_Tab, Qt::ControlModifier)                         << "Button1";
+  QTest::newRow("Right on Button1")                 << "Button1" << Key(Qt::Key_Right)                                            << "Button2";
+  QTest::newRow("Down on Button2 wraps")            << "Button2" << Key(Qt::Key_Down)                                             << "Memo1";
+  QTest::newRow("Left on Button1")                  << "Button1" << Key(Qt::Key_Left)                                             << "Memo2";
+  QTest::newRow("Up on Button1")                    << "Button1" << Key(Qt::Key_Up)                                               << "Memo2";
+  QTest::newRow("Ctrl+Right on Button1")            << "Button1" << Key(Qt::Key_Right, Qt::ControlModifier)                       << "Button2";
+  QTest::newRow("Alt+Right on Button1: nothing")    << "Button1" << Key(Qt::Key_Right, Qt::AltModifier)                           << "Button1";
+  QTest::newRow("arrows stay in a field")           << "Memo1"   << Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) << "Memo1";
+  QTest::newRow("Esc on a button: nothing")         << "Button1" << Key(Qt::Key_Escape)                                           << "Button1";
+  QTest::newRow("Esc in a field: nothing")          << "Memo2"   << Key(Qt::Key_Escape)                                           << "Memo2";
+  // clang-format on
 }
 
 // No key of this table types anything.
@@ -603,14 +553,16 @@ void WindowBehaviourTest::keysOnButton_data() {
   QTest::addColumn<QTestEventList>("keys");
   QTest::addColumn<bool>("pressed");
 
-  QTest::newRow("Enter presses") << Key(Qt::Key_Return) << true;
-  QTest::newRow("keypad Enter presses") << Key(Qt::Key_Enter, Qt::KeypadModifier) << true;
-  QTest::newRow("Space presses") << Key(Qt::Key_Space) << true;
-  QTest::newRow("Shift+Enter: nothing") << Key(Qt::Key_Return, Qt::ShiftModifier) << false;
-  QTest::newRow("Ctrl+Enter: nothing") << Key(Qt::Key_Return, Qt::ControlModifier) << false;
-  QTest::newRow("Alt+Enter: nothing") << Key(Qt::Key_Return, Qt::AltModifier) << false;
-  QTest::newRow("Esc: nothing") << Key(Qt::Key_Escape) << false;
-  QTest::newRow("a letter: nothing") << Typed(QStringLiteral("x")) << false;
+  // clang-format off
+  QTest::newRow("Enter presses")        << Key(Qt::Key_Return)                      << true;
+  QTest::newRow("keypad Enter presses") << Key(Qt::Key_Enter, Qt::KeypadModifier)   << true;
+  QTest::newRow("Space presses")        << Key(Qt::Key_Space)                       << true;
+  QTest::newRow("Shift+Enter: nothing") << Key(Qt::Key_Return, Qt::ShiftModifier)   << false;
+  QTest::newRow("Ctrl+Enter: nothing")  << Key(Qt::Key_Return, Qt::ControlModifier) << false;
+  QTest::newRow("Alt+Enter: nothing")   << Key(Qt::Key_Return, Qt::AltModifier)     << false;
+  QTest::newRow("Esc: nothing")         << Key(Qt::Key_Escape)                      << false;
+  QTest::newRow("a letter: nothing")    << Typed(QStringLiteral("x"))               << false;
+  // clang-format on
 }
 
 void WindowBehaviourTest::keysOnButton() {
@@ -631,13 +583,11 @@ void WindowBehaviourTest::keysNeverScrollTheWindow_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<QTestEventList>("keys");
 
-  QTest::newRow("arrows and paging in an empty field")
-      << "Memo1"
-      << Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up,
-               Qt::Key_PageUp});
-  QTest::newRow("keys a button leaves")
-      << "Button1" << Keys({Qt::Key_PageDown, Qt::Key_End, Qt::Key_F5, Qt::Key_Escape});
-  QTest::newRow("Shift+Enter on a button") << "Button1" << Key(Qt::Key_Return, Qt::ShiftModifier);
+  // clang-format off
+  QTest::newRow("arrows and paging in an empty field") << "Memo1"   << Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp});
+  QTest::newRow("keys a button leaves")                << "Button1" << Keys({Qt::Key_PageDown, Qt::Key_End, Qt::Key_F5, Qt::Key_Escape});
+  QTest::newRow("Shift+Enter on a button")             << "Button1" << Key(Qt::Key_Return, Qt::ShiftModifier);
+  // clang-format on
 }
 
 // With the window too small for its controls the scroll bars show; a key
@@ -669,10 +619,12 @@ void WindowBehaviourTest::typingStopsAtMaxLength() {
 
 void WindowBehaviourTest::f1OpensHelpFromEveryControl_data() {
   QTest::addColumn<QString>("start");
-  QTest::newRow("Memo1") << "Memo1";
-  QTest::newRow("Memo2") << "Memo2";
+  // clang-format off
+  QTest::newRow("Memo1")   << "Memo1";
+  QTest::newRow("Memo2")   << "Memo2";
   QTest::newRow("Button1") << "Button1";
   QTest::newRow("Button2") << "Button2";
+  // clang-format on
 }
 
 // The help opens, and no field sees the key: no key-down handler runs, and
@@ -702,11 +654,13 @@ void WindowBehaviourTest::f1OpensHelpFromEveryControl() {
 void WindowBehaviourTest::f1WithModifiersDoesNothing_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-  QTest::newRow("Shift+F1 in a field") << "Memo1" << Qt::KeyboardModifiers(Qt::ShiftModifier);
-  QTest::newRow("Ctrl+F1 in a field") << "Memo2" << Qt::KeyboardModifiers(Qt::ControlModifier);
-  QTest::newRow("Alt+F1 in a field") << "Memo1" << Qt::KeyboardModifiers(Qt::AltModifier);
+  // clang-format off
+  QTest::newRow("Shift+F1 in a field")  << "Memo1"   << Qt::KeyboardModifiers(Qt::ShiftModifier);
+  QTest::newRow("Ctrl+F1 in a field")   << "Memo2"   << Qt::KeyboardModifiers(Qt::ControlModifier);
+  QTest::newRow("Alt+F1 in a field")    << "Memo1"   << Qt::KeyboardModifiers(Qt::AltModifier);
   QTest::newRow("Shift+F1 on a button") << "Button1" << Qt::KeyboardModifiers(Qt::ShiftModifier);
-  QTest::newRow("Ctrl+F1 on a button") << "Button2" << Qt::KeyboardModifiers(Qt::ControlModifier);
+  QTest::newRow("Ctrl+F1 on a button")  << "Button2" << Qt::KeyboardModifiers(Qt::ControlModifier);
+  // clang-format on
 }
 
 void WindowBehaviourTest::f1WithModifiersDoesNothing() {
@@ -742,8 +696,10 @@ void WindowBehaviourTest::f1WithoutHelpFileShowsNothing() {
 
 void WindowBehaviourTest::doubleClickClearsRow_data() {
   QTest::addColumn<QString>("field");
-  QTest::newRow("euros row") << "Memo1";
+  // clang-format off
+  QTest::newRow("euros row")  << "Memo1";
   QTest::newRow("francs row") << "Memo2";
+  // clang-format on
 }
 
 // The clicked row is emptied and its result back to "?" at its first
@@ -797,11 +753,13 @@ void WindowBehaviourTest::doubleClickOnButtonConvertsTwice() {
 void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QPoint>("at");
-  QTest::newRow("result label") << "Label5" << QPoint(3, 5);
-  QTest::newRow("\"=\" label") << "Label2" << QPoint(2, 2);
-  QTest::newRow("picture") << "Image1" << QPoint(8, 10);
-  QTest::newRow("button") << "Button1" << QPoint(20, 10);
-  QTest::newRow("background") << "Surface" << QPoint(200, 60);
+  // clang-format off
+  QTest::newRow("result label") << "Label5"  << QPoint(3, 5);
+  QTest::newRow("\"=\" label")  << "Label2"  << QPoint(2, 2);
+  QTest::newRow("picture")      << "Image1"  << QPoint(8, 10);
+  QTest::newRow("button")       << "Button1" << QPoint(20, 10);
+  QTest::newRow("background")   << "Surface" << QPoint(200, 60);
+  // clang-format on
 }
 
 void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer() {
@@ -821,8 +779,10 @@ void WindowBehaviourTest::contextMenuOutsideFieldsAtPointer() {
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft_data() {
   QTest::addColumn<QString>("request");
-  QTest::newRow("menu key") << "menu key";
+  // clang-format off
+  QTest::newRow("menu key")  << "menu key";
   QTest::newRow("Shift+F10") << "Shift+F10";
+  // clang-format on
 }
 
 void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft() {
@@ -849,14 +809,12 @@ void WindowBehaviourTest::keyboardContextMenuOnButtonAtClientTopLeft() {
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("request");
-  QTest::newRow("right-click in Memo1") << "Memo1"
-                                        << "right-click";
-  QTest::newRow("right-click in Memo2") << "Memo2"
-                                        << "right-click";
-  QTest::newRow("menu key in Memo2") << "Memo2"
-                                     << "menu key";
-  QTest::newRow("Shift+F10 in Memo1") << "Memo1"
-                                      << "Shift+F10";
+  // clang-format off
+  QTest::newRow("right-click in Memo1") << "Memo1" << "right-click";
+  QTest::newRow("right-click in Memo2") << "Memo2" << "right-click";
+  QTest::newRow("menu key in Memo2")    << "Memo2" << "menu key";
+  QTest::newRow("Shift+F10 in Memo1")   << "Memo1" << "Shift+F10";
+  // clang-format on
 }
 
 void WindowBehaviourTest::fieldContextMenuIsEditingMenu() {
@@ -894,12 +852,12 @@ void WindowBehaviourTest::fieldContextMenuIsEditingMenu() {
 void WindowBehaviourTest::otherF10KeysOpenNoMenu_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-  QTest::newRow("F10 in a field") << "Memo1" << Qt::KeyboardModifiers(Qt::NoModifier);
-  QTest::newRow("Ctrl+Shift+F10 in a field")
-      << "Memo2" << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
-  QTest::newRow("F10 on a button") << "Button1" << Qt::KeyboardModifiers(Qt::NoModifier);
-  QTest::newRow("Alt+Shift+F10 on a button")
-      << "Button2" << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+  // clang-format off
+  QTest::newRow("F10 in a field")            << "Memo1"   << Qt::KeyboardModifiers(Qt::NoModifier);
+  QTest::newRow("Ctrl+Shift+F10 in a field") << "Memo2"   << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::newRow("F10 on a button")           << "Button1" << Qt::KeyboardModifiers(Qt::NoModifier);
+  QTest::newRow("Alt+Shift+F10 on a button") << "Button2" << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+  // clang-format on
 }
 
 void WindowBehaviourTest::otherF10KeysOpenNoMenu() {
