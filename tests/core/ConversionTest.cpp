@@ -8,6 +8,7 @@
 #include "core/AmountText.h"
 #include "core/Errors.h"
 #include "tests/SeparatorsGuard.h"
+#include "tests/core/ConversionCases.h"
 #include "tests/core/FakeRow.h"
 #include "tests/core/TestValues.h"
 
@@ -25,71 +26,32 @@ class ConversionTest : public testing::Test {
   SeparatorsGuard separators_{'.', ','};
 };
 
+Conversion RowConversion(ConversionDirection direction) {
+  return direction == ConversionDirection::EurosToFrancs ? EurosRow : FrancsRow;
+}
+
 TEST_F(ConversionTest, ConvertsAmountsWithinTheLimit) {
-  // clang-format off
-  const struct {
-    const char* row;
-    Conversion convert;
-    const char* entry;
-    const char* caption;
-    const char* rewritten;
-  } cases[] = {
-      {"euros",  EurosRow,  "100",                    "655.96",                 "100.00"},
-      {"euros",  EurosRow,  " 12 ",                   "78.71",                  "12.00"},
-      // result from the amount as read
-      {"euros",  EurosRow,  "0.004",                  "0.03",                   "0.00"},
-      {"euros",  EurosRow,  "-100",                   "-655.96",                "-100.00"},
-      {"euros",  EurosRow,  "0",                      "0.00",                   "0.00"},
-      {"euros",  EurosRow,  "-0",                     "0.00",                   "0.00"},
-      {"euros",  EurosRow,  ".",                      "0.00",                   "0.00"},
-      // equal to the limit
-      {"euros",  EurosRow,  "152449.015",             "999,999.99",             "152,449.02"},
-      // reads as the limit
-      {"euros",  EurosRow,  "152449.015000000000001", "999,999.99",             "152,449.02"},
-      // denormal, silently
-      {"euros",  EurosRow,  "1E-4940",                "0.00",                   "0.00"},
-      {"euros",  EurosRow,  "-1.81E4931",             "-1.18728217E4932",       "-1.81E4931"},
-      // quotient exactly 1
-      {"francs", FrancsRow, "6.55957",                "1.00",                   "6.56"},
-      {"francs", FrancsRow, "100",                    "15.24",                  "100.00"},
-      {"francs", FrancsRow, "6559569.934404",         "999,999.99",             "6,559,569.93"},
-      {"francs", FrancsRow, "6559569.9344040000002",  "999,999.99",             "6,559,569.93"},
-      {"francs", FrancsRow, "6559569.934",            "999,999.99",             "6,559,569.93"},
-      {"francs", FrancsRow, "-1.82E4931",             "-2.77457211372087E4930", "-1.82E4931"},
-      {"francs", FrancsRow, "1E-4940",                "0.00",                   "0.00"},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
+  for (const ConversionCase& c : ConversionCases) {
+    if (c.outcome != ConversionOutcome::Converted) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(RowName(c.direction)) + " row, entry \"" + c.entry + "\"");
     FakeRow row(c.entry);
-    c.convert(row, row.Sink());
-    EXPECT_EQ(row.Caption(), c.caption);
+    RowConversion(c.direction)(row, row.Sink());
+    EXPECT_EQ(row.Caption(), c.result);
     EXPECT_EQ(row.Entry(), c.rewritten);
     EXPECT_FALSE(row.Selected());
   }
 }
 
 TEST_F(ConversionTest, RefusesAboveLimit) {
-  // clang-format off
-  const struct {
-    const char* row;
-    Conversion convert;
-    const char* entry;
-    const char* rewritten;
-  } cases[] = {
-      {"euros",  EurosRow,  "152449.0151",           "152,449.02"},
-      // next value above the limit
-      {"euros",  EurosRow,  "152449.01500000000001", "152,449.02"},
-      {"euros",  EurosRow,  "1E4932",                "1E4932"},
-      // next value above the limit
-      {"francs", FrancsRow, "6559569.9344040000003", "6,559,569.93"},
-      {"francs", FrancsRow, "6559569.935",           "6,559,569.94"},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " row, entry \"" + c.entry + "\"");
+  for (const ConversionCase& c : ConversionCases) {
+    if (c.outcome != ConversionOutcome::Refused) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(RowName(c.direction)) + " row, entry \"" + c.entry + "\"");
     FakeRow row(c.entry, "12.00");
-    c.convert(row, row.Sink());
+    RowConversion(c.direction)(row, row.Sink());
     EXPECT_EQ(row.Caption(), "?");
     EXPECT_EQ(row.Entry(), c.rewritten);
     EXPECT_TRUE(row.Selected());

@@ -8,6 +8,7 @@
 #include "core/Errors.h"
 #include "tests/SeparatorsGuard.h"
 #include "tests/StandaloneRow.h"
+#include "tests/core/ConversionCases.h"
 
 namespace {
 
@@ -64,53 +65,9 @@ ConvertedAmount RowConversion(const std::string& entry, ConversionDirection dire
 
 TEST(ConvertAmountTextTest, GivesWhatTheRowShows) {
   const SeparatorsGuard separators('.', ',');
-  // clang-format off
-  const struct {
-    ConversionDirection direction;
-    const char* text;
-    ConversionOutcome outcome;
-    const char* result;
-  } cases[] = {
-      {Euros,  "100",                    Converted,  "655.96"},
-      {Euros,  " 12 ",                   Converted,  "78.71"},
-      // from the amount as read
-      {Euros,  "0.004",                  Converted,  "0.03"},
-      // no lower bound
-      {Euros,  "-100",                   Converted,  "-655.96"},
-      {Euros,  "-0",                     Converted,  "0.00"},
-      {Euros,  ".",                      Converted,  "0.00"},
-      // no-break space cleaned away
-      {Euros,  "1\xA0" "000",            Converted,  "6,559.57"},
-      // equal to the limit
-      {Euros,  "152449.015",             Converted,  "999,999.99"},
-      // reads as the limit
-      {Euros,  "152449.015000000000001", Converted,  "999,999.99"},
-      // next value above
-      {Euros,  "152449.01500000000001",  Refused,    "Houla ! Tu es trop riche pour moi !"},
-      {Euros,  "152449.0151",            Refused,    "Houla ! Tu es trop riche pour moi !"},
-      // denormal, silently
-      {Euros,  "1E-4940",                Converted,  "0.00"},
-      {Euros,  "-1.81E4931",             Converted,  "-1.18728217E4932"},
-      {Euros,  "-1.82E4931",             Overflow,   "D\xE9" "bordement en virgule flottante"},
-      {Francs, "-1.82E4931",             Converted,  "-2.77457211372087E4930"},
-      // quotient exactly 1
-      {Francs, "6.55957",                Converted,  "1.00"},
-      {Francs, "100",                    Converted,  "15.24"},
-      {Francs, "6559569.934404",         Converted,  "999,999.99"},
-      {Francs, "6559569.9344040000002",  Converted,  "999,999.99"},
-      {Francs, "6559569.9344040000003",  Refused,    "Houla ! Tu es trop riche pour moi !"},
-      {Francs, "6559569.935",            Refused,    "Houla ! Tu es trop riche pour moi !"},
-      {Francs, " a b c ",                Unreadable, "'abc' n'est pas une valeur en virgule flottante correcte"},
-      {Francs, "   ",                    Unreadable, "'' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "1,5",                    Unreadable, "'1,5' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "1\r\n",                  Unreadable, "'1\r\n' n'est pas une valeur en virgule flottante correcte"},
-      {Euros,  "",                       Empty,      ""},
-      {Francs, "",                       Empty,      ""},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.direction == Euros ? "euros" : "francs") + " \"" + c.text + "\"");
-    const ConvertedAmount converted = ConvertAmountText(c.text, c.direction);
+  for (const ConversionCase& c : ConversionCases) {
+    SCOPED_TRACE(std::string(RowName(c.direction)) + " \"" + c.entry + "\"");
+    const ConvertedAmount converted = ConvertAmountText(c.entry, c.direction);
     EXPECT_STREQ(OutcomeName(converted.outcome), OutcomeName(c.outcome));
     EXPECT_EQ(converted.text, c.result);
   }
