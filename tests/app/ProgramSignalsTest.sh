@@ -5,7 +5,7 @@
 # background job SIGINT): then the signal stays ignored and the program goes
 # on.
 #
-#   scripts/with-x-server.sh tests/ui/ProgramSignalsTest.sh PROGRAM
+#   scripts/with-x-server.sh tests/app/ProgramSignalsTest.sh PROGRAM
 set -euo pipefail
 
 program=$(realpath "$1")

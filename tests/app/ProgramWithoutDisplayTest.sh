@@ -3,7 +3,7 @@
 # names what was tried, nothing on stdout, exit code 1, for each way a
 # display can be missing or unreachable.
 #
-#   tests/ui/ProgramWithoutDisplayTest.sh PROGRAM
+#   tests/app/ProgramWithoutDisplayTest.sh PROGRAM
 set -euo pipefail
 
 program=$(realpath "$1")
