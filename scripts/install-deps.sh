@@ -33,8 +33,9 @@ test_packages=(
   # The cross builds of the core and its tests: aarch64 Linux run under
   # qemu-user, Windows x86-64 (MinGW-w64) run under Wine, each with a
   # GoogleTest built from Debian's sources. The arm64 C library brings the
-  # iconv modules that the separators' conversion loads under qemu.
-  g++-aarch64-linux-gnu qemu-user libc6:arm64
+  # iconv modules that the separators' conversion loads under qemu; the
+  # arm64 Google Benchmark times the core there (scripts/bench-emulated.sh).
+  g++-aarch64-linux-gnu qemu-user libc6:arm64 libbenchmark-dev:arm64
   g++-mingw-w64-x86-64-posix wine64
   googletest
   # The checks on the package's desktop files.
@@ -85,7 +86,8 @@ if ((${#missing[@]})); then
   else
     echo "Installing with sudo: ${missing[*]}"
   fi
-  # libc6:arm64 comes from the arm64 side of the archive.
+  # libc6:arm64 and libbenchmark-dev:arm64 come from the arm64 side of the
+  # archive.
   if ((with_tests)) && ! dpkg --print-foreign-architectures | grep -qx arm64; then
     as_root dpkg --add-architecture arm64
   fi
