@@ -68,7 +68,7 @@ QuotientAndRemainder DivideInvariant(WideUnsigned dividend, const InvariantDivis
 
 Extended DivideByExactPowerOfTen(Extended x, int k) noexcept {
   const InvariantDivisor& divisor = PowerOfFiveDivisors[static_cast<std::size_t>(k)];
-  const DecodedExtended n = NormalizedDecode(x);
+  const DecodedExtended n = NormalizedDecode(x.Fields());
   // Shifted so that the quotient has exactly 64 bits.
   const int divisorBits = 64 - divisor.shift;
   const int shift = n.significand >= divisor.normalized ? divisorBits - 1 : divisorBits;
@@ -77,6 +77,7 @@ Extended DivideByExactPowerOfTen(Extended x, int k) noexcept {
   // divisor is odd, so twice the remainder never equals it, and something is
   // left exactly when the remainder is not zero.
   const bool nextBit = remainder > divisor.divisor - remainder;  // 2r > d without overflow
-  return RoundToExtended(x.IsNegative(), (WideUnsigned{quotient} << 1) | (nextBit ? 1U : 0U),
-                         n.lastBitExponent - shift - k - 1, remainder != 0);
+  return Extended::FromFields(RoundToExtended(x.IsNegative(),
+                                              (WideUnsigned{quotient} << 1) | (nextBit ? 1U : 0U),
+                                              n.lastBitExponent - shift - k - 1, remainder != 0));
 }

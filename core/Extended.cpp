@@ -32,6 +32,9 @@ ExtendedResult NotOverflowed(Extended value) noexcept { return {value, false}; }
 
 // A result rounded from finite operands: an infinity means overflow.
 ExtendedResult Rounded(Extended value) noexcept { return {value, value.IsInfinity()}; }
+ExtendedResult Rounded(const ExtendedFields& fields) noexcept {
+  return Rounded(Extended::FromFields(fields));
+}
 
 }  // namespace
 
@@ -99,8 +102,8 @@ ExtendedResult Multiply(Extended a, Extended b) noexcept {
   if (a.IsInfinity() || b.IsInfinity()) {
     return NotOverflowed(Extended::Infinity(negative));
   }
-  const DecodedExtended x = Decode(a);
-  const DecodedExtended y = Decode(b);
+  const DecodedExtended x = Decode(a.Fields());
+  const DecodedExtended y = Decode(b.Fields());
   return Rounded(RoundToExtended(negative, WideUnsigned{x.significand} * y.significand,
                                  x.lastBitExponent + y.lastBitExponent, false));
 }
@@ -116,8 +119,8 @@ ExtendedResult Divide(Extended a, Extended b) noexcept {
   if (a.IsZero() || b.IsInfinity()) {
     return NotOverflowed(Extended::FromFields(negative, 0, 0));
   }
-  const DecodedExtended x = NormalizedDecode(a);
-  const DecodedExtended y = NormalizedDecode(b);
+  const DecodedExtended x = NormalizedDecode(a.Fields());
+  const DecodedExtended y = NormalizedDecode(b.Fields());
   // Both significands lie in [2^63, 2^64), so the quotient of x * 2^64 by y
   // has 64 or 65 bits. One more bit from the remainder, and whether anything
   // is left after it, is all the rounding needs.
@@ -140,8 +143,8 @@ namespace {
 // cancellation can move the rounding position down to it.
 Extended AddMagnitudes(Extended big, Extended small) noexcept {
   constexpr int Headroom = 62;
-  const DecodedExtended x = Decode(big);
-  const DecodedExtended y = Decode(small);
+  const DecodedExtended x = Decode(big.Fields());
+  const DecodedExtended y = Decode(small.Fields());
   const int distance = x.lastBitExponent - y.lastBitExponent;
   const WideUnsigned bigPart = WideUnsigned{x.significand} << Headroom;
   const WideUnsigned smallShifted = WideUnsigned{y.significand} << Headroom;
@@ -156,7 +159,8 @@ Extended AddMagnitudes(Extended big, Extended small) noexcept {
   const WideUnsigned magnitude = sameSign ? bigPart + smallPart : bigPart - smallPart;
   // An exact cancellation gives +0 when rounding to nearest.
   const bool negative = magnitude != 0 && big.IsNegative();
-  return RoundToExtended(negative, magnitude, x.lastBitExponent - Headroom, false);
+  return Extended::FromFields(
+      RoundToExtended(negative, magnitude, x.lastBitExponent - Headroom, false));
 }
 
 }  // namespace
@@ -179,7 +183,7 @@ Extended RoundToInteger(Extended x) noexcept {
   if (!x.IsFinite()) {
     return x;
   }
-  const DecodedExtended decoded = Decode(x);
+  const DecodedExtended decoded = Decode(x.Fields());
   if (decoded.lastBitExponent >= 0) {
     return x;  // no bit below the units
   }
@@ -188,5 +192,5 @@ Extended RoundToInteger(Extended x) noexcept {
   // rounding shift takes at most 128 bits.
   const WideUnsigned integer =
       dropped > 128 ? 0 : ShiftRightRoundingToEven(decoded.significand, dropped, false);
-  return RoundToExtended(x.IsNegative(), integer, 0, false);
+  return Extended::FromFields(RoundToExtended(x.IsNegative(), integer, 0, false));
 }

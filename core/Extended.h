@@ -25,6 +25,8 @@
 #include <compare>
 #include <cstdint>
 
+#include "core/ExtendedFormat.h"
+
 #if !defined(__SIZEOF_INT128__)
 #error \
     "Valcorin needs unsigned __int128 (a 64 x 64 -> 128-bit integer multiply) for its extended arithmetic"
@@ -42,9 +44,9 @@
 
 class Extended {
  public:
-  static constexpr int ExponentBias = 16383;
-  static constexpr int SpecialExponent = 0x7FFF;  // infinities and NaNs
-  static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+  static constexpr int ExponentBias = ExtendedExponentBias;
+  static constexpr int SpecialExponent = ExtendedSpecialExponent;  // infinities and NaNs
+  static constexpr std::uint64_t IntegerBit = ExtendedIntegerBit;
 
   // Positive zero.
   constexpr Extended() noexcept = default;
@@ -59,6 +61,9 @@ class Extended {
     value.signAndExponent_ =
         static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & SpecialExponent));
     return value;
+  }
+  static constexpr Extended FromFields(const ExtendedFields& fields) noexcept {
+    return FromFields(fields.negative, fields.biasedExponent, fields.significand);
   }
 
   // significand * 2^exponent for a significand with its top bit set and a
@@ -98,6 +103,9 @@ class Extended {
   }
 
   constexpr std::uint64_t Significand() const noexcept { return significand_; }
+  constexpr ExtendedFields Fields() const noexcept {
+    return {IsNegative(), BiasedExponent(), significand_};
+  }
   constexpr int BiasedExponent() const noexcept { return signAndExponent_ & SpecialExponent; }
   constexpr bool IsNegative() const noexcept { return (signAndExponent_ & 0x8000U) != 0; }
   constexpr bool HasIntegerBit() const noexcept { return (significand_ & IntegerBit) != 0; }

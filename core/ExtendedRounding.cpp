@@ -27,10 +27,10 @@ WideUnsigned ShiftRightRoundingToEven(WideUnsigned value, int dropped, bool stic
   return kept + (roundUp ? 1U : 0U);
 }
 
-Extended RoundToExtended(bool negative, WideUnsigned magnitude, int exponent,
-                         bool sticky) noexcept {
+ExtendedFields RoundToExtended(bool negative, WideUnsigned magnitude, int exponent,
+                               bool sticky) noexcept {
   if (magnitude == 0) {
-    return Extended::FromFields(negative, 0, 0);
+    return {negative, 0, 0};
   }
   const int topBitExponent = exponent + BitLength(magnitude) - 1;
   // The result keeps 64 bits from the top one, but no bit below 2^-16445:
@@ -50,12 +50,12 @@ Extended RoundToExtended(bool negative, WideUnsigned magnitude, int exponent,
     ++lastBitExponent;
   }
   const auto significand = static_cast<std::uint64_t>(kept);
-  if ((significand & Extended::IntegerBit) == 0) {  // a denormal, or zero
-    return Extended::FromFields(negative, 0, significand);
+  if ((significand & ExtendedIntegerBit) == 0) {  // a denormal, or zero
+    return {negative, 0, significand};
   }
   const int biased = lastBitExponent - SmallestLastBitExponent + 1;
-  if (biased >= Extended::SpecialExponent) {
-    return Extended::Infinity(negative);
+  if (biased >= ExtendedSpecialExponent) {
+    return {negative, ExtendedSpecialExponent, ExtendedIntegerBit};  // an infinity
   }
-  return Extended::FromFields(negative, biased, significand);
+  return {negative, biased, significand};
 }
