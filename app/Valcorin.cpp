@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "app/ApplicationTitle.h"
+#include "app/CaretBlinkLimit.h"
 #include "app/DisplayFailure.h"
 #include "app/FrenchTranslation.h"
 #include "app/ProgramApplication.h"
 #include "app/SeparatorReloader.h"
 #include "app/TerminationRequest.h"
 #include "core/AmountText.h"
-#include "ui/CaretBlinkLimit.h"
 #include "ui/Unit1.h"
 #include "ui/layout/Pictures.h"
 

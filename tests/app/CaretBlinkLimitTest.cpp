@@ -10,8 +10,8 @@
 #include <chrono>
 #include <memory>
 
+#include "app/CaretBlinkLimit.h"
 #include "tests/ui/FieldOnWindow.h"
-#include "ui/CaretBlinkLimit.h"
 #include "ui/controls/EntryField.h"
 
 using namespace std::chrono_literals;

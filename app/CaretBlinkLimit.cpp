@@ -1,4 +1,4 @@
-#include "ui/CaretBlinkLimit.h"
+#include "app/CaretBlinkLimit.h"
 
 #include <QApplication>
 #include <QEvent>
