@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,17 @@ struct HeldMessage {
   QString text;
 };
 
-std::vector<HeldMessage>& Held() {
-  static std::vector<HeldMessage> held;
+// The messages held so far. Qt calls the message handler from whichever
+// thread speaks, its XCB reader thread among them, while the main thread
+// makes the application object: every use of the list takes the lock.
+struct HeldMessages {
+  std::mutex lock;
+  bool holding = false;  // false once the ExitOnDisplayFailure has gone
+  std::vector<HeldMessage> messages;
+};
+
+HeldMessages& Held() {
+  static HeldMessages held;
   return held;
 }
 
@@ -48,22 +58,49 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
     // Qt is half made: no destructor of its may run now.
     std::_Exit(1);
   }
-  Held().push_back({type, Copy(context.file), context.line, Copy(context.function),
-                    Copy(context.category), text});
-  if (type == QtFatalMsg) {
-    // Qt aborts when this returns: what was held shows first.
-    qInstallMessageHandler(nullptr);
-    for (const HeldMessage& message : Held()) Replay(message);
+  HeldMessages& held = Held();
+  std::vector<HeldMessage> replay;
+  bool passOn = false;
+  {
+    const std::lock_guard<std::mutex> guard(held.lock);
+    if (!held.holding) {
+      // Caught on its way in while holding ended: it goes on at once, to the
+      // handler installed by now.
+      passOn = true;
+    } else {
+      held.messages.push_back({type, Copy(context.file), context.line, Copy(context.function),
+                               Copy(context.category), text});
+      if (type == QtFatalMsg) {
+        // Qt aborts when this returns: what was held shows first.
+        qInstallMessageHandler(nullptr);
+        held.holding = false;
+        replay.swap(held.messages);
+      }
+    }
   }
+  if (passOn) {
+    qt_message_output(type, context, text);
+  }
+  for (const HeldMessage& message : replay) Replay(message);
 }
 
 }  // namespace
 
-ExitOnDisplayFailure::ExitOnDisplayFailure() : previous_(qInstallMessageHandler(HoldOrExit)) {}
+ExitOnDisplayFailure::ExitOnDisplayFailure() {
+  {
+    const std::lock_guard<std::mutex> guard(Held().lock);
+    Held().holding = true;
+  }
+  previous_ = qInstallMessageHandler(HoldOrExit);
+}
 
 ExitOnDisplayFailure::~ExitOnDisplayFailure() {
-  qInstallMessageHandler(previous_);
-  std::vector<HeldMessage> held;
-  held.swap(Held());
-  for (const HeldMessage& message : held) Replay(message);
+  std::vector<HeldMessage> replay;
+  {
+    const std::lock_guard<std::mutex> guard(Held().lock);
+    qInstallMessageHandler(previous_);
+    Held().holding = false;
+    replay.swap(Held().messages);
+  }
+  for (const HeldMessage& message : replay) Replay(message);
 }

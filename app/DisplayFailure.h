@@ -18,5 +18,5 @@ class ExitOnDisplayFailure {
   ExitOnDisplayFailure& operator=(const ExitOnDisplayFailure&) = delete;
 
  private:
-  QtMessageHandler previous_;
+  QtMessageHandler previous_ = nullptr;
 };
