@@ -18,3 +18,14 @@ function(valcorin_export_folder target folder)
     target_include_directories(${target} PUBLIC ${root})
   endif()
 endfunction()
+
+# valcorin_folder_library(<target> <folder> <source>...) makes the STATIC
+# library of one folder of the tree from its sources: C++20, the warnings,
+# and the folder exported as above, so that the target's users include its
+# headers by their path from the root.
+function(valcorin_folder_library target folder)
+  add_library(${target} STATIC ${ARGN})
+  valcorin_export_folder(${target} ${folder})
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  valcorin_warnings(${target})
+endfunction()
