@@ -13,16 +13,52 @@ namespace {
 constexpr int MeasureFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
 
 // What assistive tools (and anything reading the accessibility tree) see
-// of a label: static text whose name is the caption, as for Qt's own labels.
-class AccessibleAutoSizeLabel : public QAccessibleWidget {
+// of a label: static text whose text is the caption. Its name is the
+// caption too, as for Qt's own labels, unless the label was given an
+// accessible name of its own (a result label named for its row): then the
+// name says what the label is and the text what it shows, which is what a
+// screen reader's flat review reads.
+class AccessibleAutoSizeLabel : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AccessibleAutoSizeLabel(AutoSizeLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<const AutoSizeLabel*>(widget())->Caption();
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Caption();
     return QAccessibleWidget::text(kind);
   }
+
+  // The text interface: the caption, read only, with no caret or selection.
+  QString text(int startOffset, int endOffset) const override {
+    return Caption().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Caption().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+
+ private:
+  QString Caption() const { return static_cast<const AutoSizeLabel*>(widget())->Caption(); }
 };
 
 }  // namespace

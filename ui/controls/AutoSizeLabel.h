@@ -7,7 +7,8 @@
 // changes it takes the caption's measured size; a right-aligned label keeps
 // its right edge and grows or shrinks to the left, any other keeps its left
 // edge. Its top never moves. It takes no focus. The accessibility tree
-// shows it as static text named by its caption.
+// shows it as static text whose text is its caption, named by its caption
+// unless it was given an accessible name (setAccessibleName).
 //
 //   right-aligned at (266, 19) 12 × 24, right edge x = 278; in bold 21 px
 //   Liberation Sans "?" measures 13 × 24 and "655.96" 65 × 24:
