@@ -37,6 +37,11 @@ test_packages=(
   dpkg-dev desktop-file-utils appstream lintian
   # The formatting check.
   clang-format
+  # The window read by the Orca screen reader (tests/ui/OrcaSpeechTest.sh):
+  # Orca and its Python bindings, the accessibility bus, a private D-Bus
+  # session, and speech through speech-dispatcher and espeak-ng.
+  orca python3-pyatspi at-spi2-core dbus
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing_packages() {
