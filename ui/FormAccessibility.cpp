@@ -35,6 +35,8 @@ void NameFormControls(TForm1& form) {
   Name(form.Button2, FrancsButton);
   Name(form.Label5, EurosRowResult);
   Name(form.Label6, FrancsRowResult);
+  form.Label5->ShowCaptionAsText(true);
+  form.Label6->ShowCaptionAsText(true);
   // Label7 is the "F" after the euros row's result, Label4 the one before
   // the francs row's "=".
   Name(form.Label7, FrancSign);

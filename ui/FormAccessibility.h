@@ -3,7 +3,8 @@
 // widget as a filler; TForm1 shows as a window named by its caption, like
 // any application window. Its controls are named and described in French
 // (ui/AccessibleNames.h): the fields by their currency, the buttons by what
-// they do, the result labels by their row, the units by their currency.
+// they do, the result labels by their row (their amount is their text), the
+// units by their currency.
 
 class TForm1;
 

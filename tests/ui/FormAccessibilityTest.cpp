@@ -120,8 +120,17 @@ void FormAccessibilityTest::resultLabelsShowTheirAmountAsText() {
   QCOMPARE(TextOf(shown), QStringLiteral("6,559.57"));
   QCOMPARE(shown->textInterface()->text(2, 5), QStringLiteral("559"));
   QCOMPARE(shown->text(QAccessible::Name), QString::fromUtf8("R\u00e9sultat en francs"));
-  // A label named by its caption shows it as its text too.
-  QCOMPARE(TextOf(QAccessible::queryAccessibleInterface(form_->Label2)), QStringLiteral("="));
+  // Flat review reads a text only where its characters lie on the screen:
+  // together they cover the label.
+  QRect covered;
+  for (int offset = 0; offset < shown->textInterface()->characterCount(); ++offset)
+    covered |= shown->textInterface()->characterRect(offset);
+  QCOMPARE(covered, QRect(form_->Label5->mapToGlobal(QPoint(0, 0)), form_->Label5->size()));
+  const QPoint onFirstDigit = shown->textInterface()->characterRect(0).center();
+  QCOMPARE(shown->textInterface()->offsetAtPoint(onFirstDigit), 0);
+  // The other labels are read by their names: "=", "francs".
+  QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label2)->textInterface(), nullptr);
+  QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label7)->textInterface(), nullptr);
 }
 
 // Qt writes an editing item's shortcut into its text after a tab; a screen

@@ -164,6 +164,20 @@ mark
 typed 100
 key Return
 hear "the euros row's result is spoken after Enter" '^notification 655,96 francs'
+# Flat review (the keypad's 8: the line under review, 9: the next one) reads
+# the rows as they show, units included, once the announcement is over, and
+# finds no line of the announcement's own.
+sleep 2
+mark
+key KP_Up
+hear "flat review reads the euros row with its units" '^100\.00 euros = 655\.96 francs Convertir'
+mark
+key KP_Prior
+hear "flat review reads the francs row with its units" '^Francs francs = \? euros Convertir'
+quiet_for 0.5
+if spoken | grep -q '655,96'; then fail "flat review reads the announcement as a line"; else
+  pass "flat review finds no announcement"
+fi
 
 # 3. Tab names the four controls in turn.
 mark

@@ -13,18 +13,19 @@ namespace {
 constexpr int MeasureFlags = Qt::TextSingleLine | Qt::TextExpandTabs;
 
 // What assistive tools (and anything reading the accessibility tree) see
-// of a label: static text whose text is the caption. Its name is the
-// caption too, as for Qt's own labels, unless the label was given an
-// accessible name of its own (a result label named for its row): then the
-// name says what the label is and the text what it shows, which is what a
-// screen reader's flat review reads.
+// of a label: static text named by its caption, as for Qt's own labels, or
+// by the accessible name it was given. A label whose caption is a value
+// (ShowCaptionAsText) shows that caption as its text as well, with where
+// each character stands on the screen: a screen reader's flat review reads
+// such a text where it would read the name.
 class AccessibleAutoSizeLabel : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AccessibleAutoSizeLabel(AutoSizeLabel* label)
       : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::TextInterface && Label().CaptionShownAsText())
+      return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -38,6 +39,19 @@ class AccessibleAutoSizeLabel : public QAccessibleWidget, public QAccessibleText
     return Caption().mid(startOffset, endOffset - startOffset);
   }
   int characterCount() const override { return static_cast<int>(Caption().size()); }
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return {};
+    const int left = CaptionLeft() + Advance(offset);
+    const int width = Advance(offset + 1) - Advance(offset);
+    return {widget()->mapToGlobal(QPoint(left, 0)), QSize(width, widget()->height())};
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint inside = widget()->mapFromGlobal(point);
+    if (!widget()->rect().contains(inside)) return -1;
+    for (int offset = 0; offset < characterCount(); ++offset)
+      if (inside.x() < CaptionLeft() + Advance(offset + 1)) return offset;
+    return -1;
+  }
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   void selection(int, int* startOffset, int* endOffset) const override {
@@ -48,8 +62,6 @@ class AccessibleAutoSizeLabel : public QAccessibleWidget, public QAccessibleText
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
     *startOffset = offset;
@@ -58,7 +70,17 @@ class AccessibleAutoSizeLabel : public QAccessibleWidget, public QAccessibleText
   }
 
  private:
-  QString Caption() const { return static_cast<const AutoSizeLabel*>(widget())->Caption(); }
+  const AutoSizeLabel& Label() const { return *static_cast<const AutoSizeLabel*>(widget()); }
+  QString Caption() const { return Label().Caption(); }
+  // The width of the caption's first `count` characters, as it is drawn.
+  int Advance(int count) const {
+    return QFontMetrics(widget()->font()).size(MeasureFlags, Caption().left(count)).width();
+  }
+  // Where the caption starts: a right-aligned one ends at the right edge.
+  int CaptionLeft() const {
+    if (!Label().Alignment().testFlag(Qt::AlignRight)) return 0;
+    return widget()->width() - Advance(characterCount());
+  }
 };
 
 }  // namespace
@@ -78,6 +100,8 @@ void AutoSizeLabel::SetCaption(const QString& caption) {
   QAccessibleEvent changed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
 }
+
+void AutoSizeLabel::ShowCaptionAsText(bool shown) { captionIsText_ = shown; }
 
 void AutoSizeLabel::SetAlignment(Qt::Alignment alignment) {
   textAlign_ = alignment;
