@@ -173,7 +173,8 @@ key KP_Up
 hear "flat review reads the euros row with its units" '^100\.00 euros = 655\.96 francs Convertir'
 mark
 key KP_Prior
-hear "flat review reads the francs row with its units" '^Francs francs = \? euros Convertir'
+# A result of "?" is no text Orca reads: it reads the label's name.
+hear "flat review reads the francs row with its units" '^Francs francs = Résultat en euros euros Convertir'
 quiet_for 0.5
 if spoken | grep -q '655,96'; then fail "flat review reads the announcement as a line"; else
   pass "flat review finds no announcement"
