@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -161,6 +162,25 @@ void FormAccessibilityTest::editingMenuItemsKeepTheirShortcutOutOfTheirName() {
   }
   // Undo, cut, copy, paste, delete and select all carry shortcuts.
   QVERIFY(withShortcut >= 5);
+  // The menu draws each item as Qt's own editing menu does: the caption, a
+  // tab, the shortcut.
+  QTextEdit plain;
+  plain.setPlainText(QStringLiteral("12"));
+  plain.selectAll();
+  const std::unique_ptr<QMenu> qtMenu(plain.createStandardContextMenu());
+  QStringList qtTexts;
+  const auto qtItems = qtMenu->actions();
+  for (const QAction* item : qtItems)
+    if (item->objectName() != QLatin1String("edit-redo")) qtTexts << item->text();
+  QStringList drawnTexts;
+  for (const QAction* item : items) {
+    const QKeySequence shortcut = item->shortcut();
+    drawnTexts << item->text() +
+                      (shortcut.isEmpty()
+                           ? QString()
+                           : QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText));
+  }
+  QCOMPARE(drawnTexts, qtTexts);
   const QAction* cut = menu->findChild<QAction*>(QStringLiteral("edit-cut"));
   QVERIFY(cut != nullptr);
   QCOMPARE(cut->text().remove(QLatin1Char('&')), QStringLiteral("Couper"));

@@ -175,9 +175,9 @@ void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
 // Qt writes an editing item's shortcut into its text after a tab
 // ("Couper\tCtrl+X"), which a screen reader reads as part of the item's
 // name. Given as the item's shortcut instead, it draws the same, right of
-// the caption, and reaches assistive tools as the item's shortcut. It
-// works only inside the open menu, as a shortcut written in the text did
-// not at all; the field's own keys stay what they were.
+// the caption, and reaches assistive tools as the item's shortcut. It is
+// bound to the menu alone, which is deleted as it closes, so the field's
+// own keys stay what they were.
 void EntryField::MoveShortcutOutOfText(QAction& item) {
   const QString text = item.text();
   const qsizetype tab = text.indexOf(QLatin1Char('\t'));
