@@ -8,8 +8,14 @@
 // again, and offers no way to make it read it later, so a screen reader
 // started afterwards finds no window at all. So the program asks Qt to join
 // the accessibility bus whenever one is there (Qt's
-// QT_LINUX_ACCESSIBILITY_ALWAYS_ON), as GTK programs do: the bus carries
-// nothing until an assistive tool listens.
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON), as GTK programs do: Qt sends its
+// events only to assistive tools that listen for them.
+//
+// The setting stays in the environment for the whole run, unlike the
+// application object's high-DPI setting: Qt reads it whenever the bus
+// appears, which may be long after the start. Programs started from this
+// one (the help text's viewer) inherit it; a Qt viewer then is within a
+// screen reader's reach too.
 
 // Call before the application object is made. A value the user set is kept.
 void JoinAccessibilityBusWhenPresent();
