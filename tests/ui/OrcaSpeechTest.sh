@@ -49,8 +49,10 @@ CONF
   # are French whatever the locale.
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  # The time-out stops the test inside the session, which then stops what
+  # it started.
   status=0
-  timeout 150 dbus-run-session -- bash "$0" --in-session "$program" "$work" || status=$?
+  dbus-run-session -- timeout 150 bash "$0" --in-session "$program" "$work" || status=$?
   exit "$status"
 fi
 
@@ -92,6 +94,7 @@ finish() {
   if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true; fi
 }
 trap finish EXIT
+trap 'exit 1' TERM INT
 
 # shellcheck source=tests/ui/ScreenChecks.sh
 source "$here/ScreenChecks.sh"
