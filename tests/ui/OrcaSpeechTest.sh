@@ -66,7 +66,7 @@ program_pid=
 
 # Orca runs as PID 1 of its namespace, under unshare; it is stopped by its
 # own process id as seen from here, and unshare ends with it.
-orca_in_namespace() { cat "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null | awk '{ print $1 }'; }
+orca_in_namespace() { awk '{ print $1 }' "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null; }
 stop_orca() {
   [[ -n $orca_pid ]] || return 0
   local inner
@@ -152,6 +152,11 @@ typed() { xdotool type --delay 30 "$1"; }
 window_title='Valcorin \(Dastrelon\)'
 error_text="'abc' n'est pas une valeur en virgule flottante correcte."
 refusal_text='Houla ! Tu es trop riche pour moi !'
+# The boxes' title: the program's name, cut at its first full stop and
+# written with a capital, then lower case.
+box_title=$(basename "$program")
+box_title=${box_title%%.*}
+box_title=${box_title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${box_title:1}")
 
 # 1. Orca first, then the program.
 start_orca
@@ -214,8 +219,7 @@ key Return
 hear "the error box's button is read" '^OK push button' 10
 quiet_for 1
 expect "the error box's message is read once" "$(times_said "$error_text")" 1
-spoken | grep -q 'alert' && pass "the error box is read as an alert" ||
-  fail "the error box is not read as an alert: $(spoken | tr '\n' '|')"
+expect "the error box is read once as an alert with its title" "$(times_said "alert $box_title")" 1
 mark
 key Return
 hear "closing the box brings back the francs field" '^Francs text'
@@ -229,6 +233,7 @@ key Return
 hear "the refusal box's button is read" '^OK push button' 10
 quiet_for 1
 expect "the refusal box's message is read once" "$(times_said "$refusal_text")" 1
+expect "the refusal box is read once as an alert with its title" "$(times_said "alert $box_title")" 1
 mark
 key Return
 hear "the cleared result is announced" 'notification Résultat effacé'
