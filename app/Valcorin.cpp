@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AccessibilityBus.h"
 #include "app/ApplicationTitle.h"
 #include "app/CaretBlinkLimit.h"
 #include "app/DisplayFailure.h"
@@ -14,6 +15,7 @@
 #include "ui/layout/Pictures.h"
 
 int main(int argc, char* argv[]) {
+  JoinAccessibilityBusWhenPresent();
   std::unique_ptr<QApplication> app;
   {
     const ExitOnDisplayFailure exitOnDisplayFailure;

@@ -42,6 +42,11 @@ test_packages=(
   desktop-file-utils appstream
   # The formatting check.
   clang-format
+  # The window read by the Orca screen reader (tests/ui/OrcaSpeechTest.sh):
+  # Orca and its Python bindings, the accessibility bus, a private D-Bus
+  # session, and speech through speech-dispatcher and espeak-ng.
+  orca python3-pyatspi at-spi2-core dbus
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing_packages() {

@@ -2,9 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPushButton>
 
+#include "ui/AccessibleNames.h"
 #include "ui/Unit1.h"
 #include "ui/controls/AccessibleFactory.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/controls/EntryField.h"
+#include "ui/controls/PictureBox.h"
 
 namespace {
 
@@ -13,6 +18,29 @@ class AccessibleForm : public QAccessibleWidget {
   explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
+void Name(QWidget* control, const char* name, const char* description = nullptr) {
+  control->setAccessibleName(QString::fromUtf8(name));
+  if (description != nullptr) control->setAccessibleDescription(QString::fromUtf8(description));
+}
+
 }  // namespace
 
 void InstallFormAccessibility() { InstallAccessibleInterface<TForm1, AccessibleForm>(); }
+
+void NameFormControls(TForm1& form) {
+  using namespace AccessibleNames;
+  Name(form.Memo1, EurosField, EurosFieldDescription);
+  Name(form.Memo2, FrancsField, FrancsFieldDescription);
+  Name(form.Button1, EurosButton);
+  Name(form.Button2, FrancsButton);
+  Name(form.Label5, EurosRowResult);
+  Name(form.Label6, FrancsRowResult);
+  form.Label5->ShowCaptionAsText(true);
+  form.Label6->ShowCaptionAsText(true);
+  // Label7 is the "F" after the euros row's result, Label4 the one before
+  // the francs row's "=".
+  Name(form.Label7, FrancSign);
+  Name(form.Label4, FrancSign);
+  Name(form.Image1, EuroSign);
+  Name(form.Image2, EuroSign);
+}

@@ -1,6 +1,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -15,15 +16,20 @@
 
 #include "ui/AmountTextCodec.h"
 #include "ui/EmptyWindowTitle.h"
+#include "ui/controls/AccessibleFactory.h"
 
 namespace {
 
 enum class BoxIcon { None, Critical };
 
 // A box announces itself to assistive tools as it shows, with the alert a
-// message box sends, so a screen reader reads it out: its name is its
-// title and its description its text.
+// message box sends, and shows to them as a message box does: an alert
+// named by its title, whose text is read from the label it holds. (A
+// dialog described by its text as well is read twice by Orca: once as the
+// dialog's description, once as the label.)
 class MessageDialog : public QDialog {
+  Q_OBJECT
+
  public:
   using QDialog::QDialog;
 
@@ -33,6 +39,12 @@ class MessageDialog : public QDialog {
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }
+};
+
+class AccessibleMessageDialog : public QAccessibleWidget {
+ public:
+  explicit AccessibleMessageDialog(MessageDialog* dialog)
+      : QAccessibleWidget(dialog, QAccessible::AlertMessage) {}
 };
 
 constexpr char FullStop = '.';
@@ -164,10 +176,10 @@ void RunMessageBox(const char* objectName, BoxIcon icon, const QString& text) {
   // above it; the QPointer covers that window going away during the box.
   const Qt::WindowFlags flags =
       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  InstallAccessibleInterface<MessageDialog, AccessibleMessageDialog>();
   QPointer<QDialog> dialog = new MessageDialog(activeWindow, flags);
   dialog->setObjectName(objectName);
   dialog->setWindowTitle(Caption());
-  dialog->setAccessibleDescription(text);
   dialog->setWindowModality(Qt::ApplicationModal);
   BuildContents(*dialog, icon, text, screenArea.width() / 2);
   dialog->ensurePolished();  // the style's fonts and margins, before measuring
@@ -202,3 +214,5 @@ std::string ErrorBoxText(std::string_view message) {
 void ShowErrorMessage(std::string_view message) {
   RunMessageBox(ErrorMessageBoxName, BoxIcon::Critical, FromAmountTextLines(ErrorBoxText(message)));
 }
+
+#include "MessageBoxes.moc"

@@ -8,8 +8,9 @@
 // of the program takes no input (application-modal); when it closes the
 // window that was active is activated again and the focus goes back to the
 // widget that had it, if that widget still exists. As it shows, a box sends
-// assistive tools the alert event a message box sends, so a screen reader
-// reads it: its accessible name is its title, its description its text.
+// assistive tools the alert event a message box sends and shows to them as
+// a message box does, so a screen reader reads it once: an alert named by
+// its title, its text in the label it holds, then its OK button.
 //
 // The text is word-wrapped within half the width of the screen that holds
 // the program's active window, and the box is centred on that screen. Texts

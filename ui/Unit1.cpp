@@ -12,13 +12,17 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FormAccessibility.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/HelpCommand.h"
 #include "ui/KeyRouting.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ResultAnnouncement.h"
+#include "ui/controls/AutoSizeLabel.h"
 #include "ui/controls/ClientArea.h"
 #include "ui/controls/EntryField.h"
+#include "ui/controls/KeyboardMenu.h"
 #include "ui/layout/DesignFonts.h"
 #include "ui/layout/FormLayout.h"
 #include "ui/layout/Pictures.h"
@@ -49,6 +53,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   scroller_->setWidget(surface_);
 
   BuildComponents();
+  NameFormControls(*this);
+  announcement_ = new Announcement(this);
   // The focus is in the euros field when the window first shows.
   Memo1->setFocus();
   BindHandlers();
@@ -132,6 +138,7 @@ void TForm1::KeepFocusInView(QWidget* control) {
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(0, 0))
                                                                    : event->globalPos();
+  if (event->reason() == QContextMenuEvent::Keyboard) ChooseFirstItemOnceShown(*PopupMenu1);
   PopupMenu1->exec(at);
 }
 
@@ -139,6 +146,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::ClearRow(WidgetConversionRow row) {
   row.SetEntryText({});
   row.SetResultCaption(UnknownResultCaption);
+}
+
+// The euros row's result is in francs, the francs row's in euros.
+void TForm1::AnnounceResult(const AutoSizeLabel& result) {
+  const char* unit = &result == Label5 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
+  announcement_->Announce(ResultAnnouncementText(result.Caption(), QString::fromUtf8(unit)));
 }
 
 WidgetConversionRow TForm1::EurosRow() const { return WidgetConversionRow(*Memo1, *Label5); }
@@ -149,12 +162,18 @@ std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text
 
 void TForm1::ConversionFrancsEuros() {
   WidgetConversionRow row = FrancsRow();
+  // An empty entry converts nothing, and nothing is announced.
+  const bool converts = !row.EntryText().empty();
   ::ConversionFrancsEuros(row, ShowPlainMessage);
+  if (converts) AnnounceResult(*Label6);
 }
 
 void TForm1::ConversionEurosFrancs() {
   WidgetConversionRow row = EurosRow();
+  // An empty entry converts nothing, and nothing is announced.
+  const bool converts = !row.EntryText().empty();
   ::ConversionEurosFrancs(row, ShowPlainMessage);
+  if (converts) AnnounceResult(*Label5);
 }
 
 void TForm1::Button2Click() { ConversionFrancsEuros(); }
@@ -171,8 +190,14 @@ void TForm1::Memo1KeyDown(int key) {
 
 void TForm1::FormActivate() { DecimalSeparator = '.'; }
 
-void TForm1::Memo1DblClick() { ClearRow(EurosRow()); }
+void TForm1::Memo1DblClick() {
+  ClearRow(EurosRow());
+  AnnounceResult(*Label5);
+}
 
-void TForm1::Memo2DblClick() { ClearRow(FrancsRow()); }
+void TForm1::Memo2DblClick() {
+  ClearRow(FrancsRow());
+  AnnounceResult(*Label6);
+}
 
 void TForm1::Aide1Click() { OpenHelpFile(); }

@@ -29,10 +29,13 @@
 //   Aide1 chosen, F1 from any control    the help text (ui/HelpCommand.h)
 //   the window's first activation        the decimal separator set to '.'
 //
+// Each conversion that returns, and each double-click that clears a row,
+// announces the row's result to screen readers (ui/ResultAnnouncement.h).
+//
 // Keys travel as ui/KeyRouting.h says. The entry fields answer a context
 // menu request with their own editing menu; everywhere else in the window
 // PopupMenu1 opens, at the pointer, or from the keyboard at the top-left
-// corner of the client area.
+// corner of the client area with its item chosen (ui/controls/KeyboardMenu.h).
 
 #include <QWidget>
 
@@ -41,6 +44,7 @@
 
 #include "ui/WidgetConversionRow.h"
 
+class Announcement;
 class AutoSizeLabel;
 class ClientArea;
 class EntryField;
@@ -128,9 +132,11 @@ class TForm1 : public QWidget {
   WidgetConversionRow EurosRow() const;
   WidgetConversionRow FrancsRow() const;
   static void ClearRow(WidgetConversionRow row);
+  void AnnounceResult(const AutoSizeLabel& result);
 
   QScrollArea* scroller_ = nullptr;
   ClientArea* surface_ = nullptr;
+  Announcement* announcement_ = nullptr;
   bool centred_ = false;
   bool outerSizeFitted_ = false;
   // The window's activation runs FormActivate the first time only: every

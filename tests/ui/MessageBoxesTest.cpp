@@ -129,27 +129,34 @@ void MessageBoxesTest::errorBoxShowsCriticalIconAndFullStop() {
 
 void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools_data() {
   QTest::addColumn<BoxKind>("kind");
-  QTest::addColumn<QString>("description");
+  QTest::addColumn<QString>("text");
   // clang-format off
   QTest::newRow("plain box") << BoxKind::Plain << QStringLiteral("Houla ! Tu es trop riche pour moi !");
   QTest::newRow("error box") << BoxKind::Error << QStringLiteral("'abc' n'est pas une valeur en virgule flottante correcte.");
   // clang-format on
 }
 
-// A screen reader reads a box by its accessible name, the title, and its
-// description, the text. (The alert the box sends as it shows reaches only
-// an active accessibility bridge, which the offscreen platform has not.)
+// A screen reader reads a box as it reads a message box: an alert named by
+// its title, then the one label that holds its text, then its button. The
+// text is nowhere else (a description holding it too was read twice). (The
+// alert the box sends as it shows reaches only an active accessibility
+// bridge, which the offscreen platform has not.)
 void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools() {
   QFETCH(BoxKind, kind);
-  QFETCH(QString, description);
+  QFETCH(QString, text);
   QAccessible::Role role = QAccessible::NoRole;
   QString name;
-  QString shownDescription;
+  QString description;
+  QStringList textsShown;
   MessageBoxProbe probe([&](QDialog& box) {
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&box);
     role = shown->role();
     name = shown->text(QAccessible::Name);
-    shownDescription = shown->text(QAccessible::Description);
+    description = shown->text(QAccessible::Description);
+    for (int index = 0; index < shown->childCount(); ++index) {
+      QAccessibleInterface* child = shown->child(index);
+      if (child->role() == QAccessible::StaticText) textsShown << child->text(QAccessible::Name);
+    }
     box.accept();
   });
   Show(kind, kind == BoxKind::Plain
@@ -157,9 +164,10 @@ void MessageBoxesTest::bothBoxesDescribeThemselvesToAssistiveTools() {
                  : std::string("'abc' n'est pas une valeur en virgule flottante correcte"));
 
   QVERIFY(probe.Box().has_value());
-  QCOMPARE(role, QAccessible::Dialog);
+  QCOMPARE(role, QAccessible::AlertMessage);
   QCOMPARE(name, ApplicationTitle());
-  QCOMPARE(shownDescription, description);
+  QVERIFY(description.isEmpty());
+  QCOMPARE(textsShown.count(text), 1);
 }
 
 void MessageBoxesTest::errorBoxText_data() {

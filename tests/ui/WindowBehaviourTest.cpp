@@ -136,11 +136,14 @@ void WindowBehaviourTest::enterConverts() {
   QVERIFY(!probe.Box().has_value());
   QCOMPARE(entryField->Text(), entry);
   QCOMPARE(resultLabel->Caption(), result);
-  // What assistive tools read: the field's text and the label's caption.
+  // What assistive tools read: the field's text and the label's caption as
+  // its text (its name says which result it is).
   QCOMPARE(QAccessible::queryAccessibleInterface(entryField)->text(QAccessible::Value), entry);
   QAccessibleInterface* shownResult = QAccessible::queryAccessibleInterface(resultLabel);
   QCOMPARE(shownResult->role(), QAccessible::StaticText);
-  QCOMPARE(shownResult->text(QAccessible::Name), result);
+  QVERIFY(shownResult->textInterface() != nullptr);
+  QCOMPARE(shownResult->textInterface()->text(0, shownResult->textInterface()->characterCount()),
+           result);
   QCOMPARE(resultLabel->geometry().right(), questionMark.right());
   QCOMPARE(NameOf(form, QApplication::focusWidget()), field);
   // The other row is not touched.

@@ -7,7 +7,9 @@
 // changes it takes the caption's measured size; a right-aligned label keeps
 // its right edge and grows or shrinks to the left, any other keeps its left
 // edge. Its top never moves. It takes no focus. The accessibility tree
-// shows it as static text named by its caption.
+// shows it as static text named by its caption, or by the accessible name
+// it was given (setAccessibleName); with ShowCaptionAsText its caption is
+// its accessible text as well.
 //
 //   right-aligned at (266, 19) 12 × 24, right edge x = 278; in bold 21 px
 //   Liberation Sans "?" measures 13 × 24 and "655.96" 65 × 24:
@@ -26,6 +28,12 @@ class AutoSizeLabel : public QWidget {
 
   QString Caption() const { return captionText_; }
   void SetCaption(const QString& caption);
+
+  // For a label whose caption is a value and whose accessible name says what
+  // the value is (a result named for its row): assistive tools read the
+  // caption as the label's text. Off by default.
+  bool CaptionShownAsText() const { return captionIsText_; }
+  void ShowCaptionAsText(bool shown);
 
   // Qt::AlignRight aligns the caption right; anything else, left.
   Qt::Alignment Alignment() const { return textAlign_; }
@@ -46,6 +54,7 @@ class AutoSizeLabel : public QWidget {
  private:
   QString captionText_;
   Qt::Alignment textAlign_ = Qt::AlignLeft;
+  bool captionIsText_ = false;
 
   bool AlignedRight() const { return textAlign_.testFlag(Qt::AlignRight); }
 };

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include "ui/controls/KeyboardMenu.h"
 
 namespace {
 
@@ -169,14 +172,34 @@ void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 // Qt's menu also offers redo, which a plain edit field's menu does not.
+// Qt writes an editing item's shortcut into its text after a tab
+// ("Couper\tCtrl+X"), which a screen reader reads as part of the item's
+// name. Given as the item's shortcut instead, it draws the same, right of
+// the caption, and reaches assistive tools as the item's shortcut. It is
+// bound to the menu alone, which is deleted as it closes, so the field's
+// own keys stay what they were.
+void EntryField::MoveShortcutOutOfText(QAction& item) {
+  const QString text = item.text();
+  const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+  if (tab < 0) return;
+  item.setText(text.left(tab));
+  item.setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::NativeText));
+  item.setShortcutContext(Qt::WidgetShortcut);
+  item.setShortcutVisibleInContextMenu(true);
+}
+
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
   if (menu == nullptr) return;
   const auto items = menu->actions();
   for (QAction* item : items) {
-    if (item->objectName() == QLatin1String("edit-redo")) menu->removeAction(item);
+    if (item->objectName() == QLatin1String("edit-redo"))
+      menu->removeAction(item);
+    else
+      MoveShortcutOutOfText(*item);
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (event->reason() == QContextMenuEvent::Keyboard) ChooseFirstItemOnceShown(*menu);
   menu->popup(event->globalPos());
 }
 

@@ -20,7 +20,8 @@
 //   held it inserts nothing either.
 // - A selection shows only while the field has the keyboard focus.
 // - Its context menu is the editing menu of a plain edit field: undo, cut,
-//   copy, paste, delete, select all (Qt's texts, in the language loaded).
+//   copy, paste, delete, select all (Qt's texts, in the language loaded),
+//   each item's shortcut given as its shortcut, not inside its text.
 //
 // Hooks for the window's handlers:
 // - keyDown(event) is emitted for every key press that reaches the field,
@@ -38,6 +39,7 @@
 #include <QString>
 #include <QTextEdit>
 
+class QAction;
 class QKeyEvent;
 class QMimeData;
 
@@ -70,6 +72,7 @@ class EntryField : public QTextEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
+  static void MoveShortcutOutOfText(QAction& item);
   void HideInactiveSelection();
   // How many more characters the user may add, replacing the selection.
   int Room() const;

@@ -1,8 +1,25 @@
 #include "ui/controls/PictureBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
+#include "ui/controls/AccessibleFactory.h"
+
+namespace {
+
+// A picture shows as a graphic to assistive tools, named by its accessible
+// name (a euro sign is named for its unit).
+class AccessiblePicture : public QAccessibleWidget {
+ public:
+  explicit AccessiblePicture(PictureBox* picture)
+      : QAccessibleWidget(picture, QAccessible::Graphic) {}
+};
+
+}  // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleInterface<PictureBox, AccessiblePicture>();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
 }

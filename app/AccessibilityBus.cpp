@@ -1,0 +1,9 @@
+#include "app/AccessibilityBus.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void JoinAccessibilityBusWhenPresent() {
+  constexpr char AlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+  if (!qEnvironmentVariableIsSet(AlwaysOn)) qputenv(AlwaysOn, QByteArrayLiteral("1"));
+}

@@ -1,0 +1,130 @@
+// The announcement of a row's result: its wording (what a French speech
+// synthesiser reads best), the notification that carries it, shown only
+// while it is spoken and drawing nothing, and the window announcing each
+// conversion and each clearing.
+
+#include <QAccessible>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+#include "tests/SeparatorsGuard.h"
+#include "ui/ResultAnnouncement.h"
+#include "ui/Unit1.h"
+#include "ui/controls/EntryField.h"
+
+class ResultAnnouncementTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wording_data();
+  void wording();
+  void notificationSpeaksAndHidesAgain();
+  void notificationDrawsNothing();
+  void windowAnnouncesEachConversionAndClearing();
+  void emptyEntryAnnouncesNothing();
+};
+
+void ResultAnnouncementTest::wording_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("unit");
+  QTest::addColumn<QString>("spoken");
+  // clang-format off
+  QTest::newRow("francs")                    << "655.96"        << "francs" << "655,96 francs";
+  // "6,559.57" reads as "6 virgule 559.57" in French speech.
+  QTest::newRow("thousands dropped")         << "6,559.57"      << "francs" << "6559,57 francs";
+  QTest::newRow("millions")                  << "1,000,000.00"  << "euros"  << "1000000,00 euros";
+  QTest::newRow("other thousands separator") << "6\u00a0559.57" << "francs" << "6559,57 francs";
+  QTest::newRow("negative")                  << "-15.24"        << "euros"  << "-15,24 euros";
+  // French takes the singular below two.
+  QTest::newRow("one euro")                  << "1.00"          << "euros"  << "1,00 euro";
+  QTest::newRow("below one")                 << "0.15"          << "francs" << "0,15 franc";
+  QTest::newRow("minus one")                 << "-1.99"         << "euros"  << "-1,99 euro";
+  QTest::newRow("two")                       << "2.00"          << "euros"  << "2,00 euros";
+  QTest::newRow("ten")                       << "10.00"         << "euros"  << "10,00 euros";
+  QTest::newRow("cleared")                   << "?"             << "euros"  << QString::fromUtf8("R\u00e9sultat effac\u00e9");
+  // Anything else is read as it stands.
+  QTest::newRow("no amount")                 << "abc"           << "euros"  << "abc euros";
+  // clang-format on
+}
+
+void ResultAnnouncementTest::wording() {
+  QFETCH(QString, caption);
+  QFETCH(QString, unit);
+  QFETCH(QString, spoken);
+  QCOMPARE(ResultAnnouncementText(caption, unit), spoken);
+}
+
+void ResultAnnouncementTest::notificationSpeaksAndHidesAgain() {
+  QWidget window;
+  window.resize(100, 40);
+  auto* announcement = new Announcement(&window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(announcement);
+  QCOMPARE(shown->role(), QAccessible::Notification);
+  QVERIFY(!announcement->isVisible());
+  QVERIFY(announcement->focusPolicy() == Qt::NoFocus);
+
+  announcement->Announce(QStringLiteral("655,96 francs"));
+  QVERIFY(announcement->isVisible());
+  QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("655,96 francs"));
+  // Gone again before a flat review could find it as a line of its own.
+  QTRY_VERIFY_WITH_TIMEOUT(!announcement->isVisible(), Announcement::ShownMilliseconds * 3);
+
+  // The same text again is spoken again.
+  announcement->Announce(QStringLiteral("655,96 francs"));
+  QVERIFY(announcement->isVisible());
+}
+
+// It stands above the window's corner: every pixel stays the window's.
+void ResultAnnouncementTest::notificationDrawsNothing() {
+  const std::optional<SeparatorsGuard> separators(std::in_place, '.', ',');
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QImage before = form.grab().toImage();
+  auto* announcement = form.findChild<Announcement*>();
+  QVERIFY(announcement != nullptr);
+  announcement->Announce(QStringLiteral("655,96 francs"));
+  QVERIFY(announcement->isVisible());
+  QCOMPARE(form.grab().toImage(), before);
+}
+
+void ResultAnnouncementTest::windowAnnouncesEachConversionAndClearing() {
+  const std::optional<SeparatorsGuard> separators(std::in_place, '.', ',');
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* announcement = form.findChild<Announcement*>();
+  QVERIFY(announcement != nullptr);
+  const auto spoken = [announcement] { return announcement->accessibleName(); };
+
+  form.Memo1->SetText(QStringLiteral("100"));
+  form.Memo1KeyDown(13);
+  QCOMPARE(spoken(), QStringLiteral("655,96 francs"));
+  QVERIFY(announcement->isVisible());
+
+  form.Memo2->SetText(QStringLiteral("100"));
+  form.Button2Click();
+  QCOMPARE(spoken(), QStringLiteral("15,24 euros"));
+
+  form.Memo2DblClick();
+  QCOMPARE(spoken(), QString::fromUtf8("R\u00e9sultat effac\u00e9"));
+}
+
+void ResultAnnouncementTest::emptyEntryAnnouncesNothing() {
+  const std::optional<SeparatorsGuard> separators(std::in_place, '.', ',');
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  auto* announcement = form.findChild<Announcement*>();
+  form.Button1Click();
+  QVERIFY(!announcement->isVisible());
+  QVERIFY(announcement->accessibleName().isEmpty());
+}
+
+QTEST_MAIN(ResultAnnouncementTest)
+#include "ResultAnnouncementTest.moc"
