@@ -61,6 +61,30 @@ head -1 "$work/help" | grep -q "^Usage: valcorin-convert" || fail "--help writes
 [[ $(printf '100\n' | "$program" -f --strict) == "655.96" ]] || fail "reading standard input"
 [[ $(printf 'abc\n100\n' | "$program" -f --strict 2>/dev/null | wc -c) == 0 ]] || fail "--strict goes on"
 
+# Output that cannot be written, for the help as for results; '?' refused;
+# escapes from the input shown, not sent to the terminal.
+expect_status 1 "--help to a full disk" -- "$program" --help >/dev/full 2>"$work/full"
+grep -q "^valcorin-convert: cannot write the output: " "$work/full" || fail "--help to a full disk: no message"
+expect_status 2 "'?' as separator" -- "$program" -f --decimal-separator='?' 1 >/dev/null 2>&1
+printf '\033]0;x\a\033[2J\n' | "$program" -f 2>"$work/escapes" >/dev/null
+grep -q "'\\\\x1B\]0;x\\\\x07\\\\x1B\[2J'" "$work/escapes" && ! grep -q $'\033' "$work/escapes" ||
+  fail "escape sequences of the input reach the terminal: $(od -c "$work/escapes" | head -3)"
+
+# A million lines under memory limits: where no worker thread can have its
+# stack, the calling thread converts every batch; where even that fails, the
+# run says so and ends with status 2, never with lines lost and status 0.
+awk 'BEGIN { for (i = 1; i <= 1000000; i++) printf "%d.%02d\n", i % 100000, i % 100 }' >"$work/million"
+"$program" -f <"$work/million" >"$work/million-expected"
+for limit in 8000 16000 80000; do
+  status=0
+  (ulimit -v $limit && exec "$program" -f) <"$work/million" >"$work/limited" 2>"$work/limited-err" || status=$?
+  if [[ $status == 0 ]]; then
+    cmp -s "$work/limited" "$work/million-expected" || fail "ulimit -v $limit: lines lost with status 0"
+  elif [[ $status != 2 ]] || ! grep -qx "valcorin-convert: out of memory" "$work/limited-err"; then
+    fail "ulimit -v $limit: status $status, $(head -c 200 "$work/limited-err")"
+  fi
+done
+
 # 50 MB of amounts made on the fly and piped through: every line comes out,
 # and peak memory stays small.
 awk 'BEGIN { for (i = 0; i < 5000000; i++) printf "%d.%02d\n", (i * 7919) % 1000000, i % 100 }' |
