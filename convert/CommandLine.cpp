@@ -217,7 +217,8 @@ standard error with the line number. An argument starting with '-' and a
 digit or '.' is an amount; after -- every argument is one.
 
 Exit status: 0 when every amount converted, 1 when some did not (or input or
-output failed), 2 for a usage error.
+output failed), 2 for a usage error or a run that failed as a whole (out of
+memory).
 )";
 }
 
