@@ -6,9 +6,11 @@
 
 namespace {
 
-// The last LF in [data, data + size), or null.
+// The last LF in [data, data + size), or null. Searched from the end, it is
+// found within a line's length of it.
 const char* LastLineFeed(const char* data, std::size_t size) {
-  return static_cast<const char*>(memrchr(data, '\n', size));
+  const std::size_t found = std::string_view(data, size).rfind('\n');
+  return found == std::string_view::npos ? nullptr : data + found;
 }
 
 }  // namespace

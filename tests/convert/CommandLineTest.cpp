@@ -160,6 +160,13 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + Joined(c.options));
+#ifdef _WIN32
+    // Windows reads the user's locale from the system, not from LC_ALL: the
+    // core's own tests start a program in each locale.
+    if (std::string_view(c.locale) != "C") {
+      continue;
+    }
+#endif
     const SeparatorsGuard separators('#', '#');
     const EnvironmentVariableGuard locale("LC_ALL", c.locale);
     std::vector<std::string_view> arguments = c.options;

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifndef _WIN32
 #include <poll.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -43,8 +45,9 @@ ProgramRun RunProgram(const std::vector<std::string_view>& arguments, const std:
   const TemporaryFile in(input);
   const TemporaryFile out;
   const TemporaryFile err;
-  const int outFd = open(outputPath != nullptr ? outputPath : out.Path().c_str(), O_WRONLY);
-  const int errFd = open(err.Path().c_str(), O_WRONLY);
+  const int outFd =
+      open(outputPath != nullptr ? outputPath : out.Path().c_str(), O_WRONLY | O_BINARY);
+  const int errFd = open(err.Path().c_str(), O_WRONLY | O_BINARY);
   const int status = RunConvertProgram(arguments, {in.Fd(), outFd, errFd}, system);
   close(outFd);
   close(errFd);
@@ -252,6 +255,7 @@ TEST(ConvertProgramTest, StrictStopsInTheMiddleOfALongInput) {
   }
 }
 
+#ifndef _WIN32
 // A program at the other end of two pipes writes one amount and waits for
 // its result before it writes the next: each result must come out before the
 // converter waits for more input, or both would wait for ever.
@@ -290,6 +294,8 @@ TEST(ConvertProgramTest, WritesWhatItHasBeforeWaitingForInput) {
   close(fromProgram[0]);
   close(errorFd);
 }
+
+#endif  // pipes and poll: POSIX only
 
 }  // namespace
 
@@ -433,6 +439,11 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+#ifdef _WIN32
+    if (c.outputPath != nullptr) {
+      continue;  // no /dev/full
+    }
+#endif
     const ProgramRun run = RunProgram(c.arguments, "100\n200\n", c.system, c.outputPath);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.output, c.output);

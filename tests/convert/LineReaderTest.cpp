@@ -191,7 +191,11 @@ TEST(LineReaderTest, CallsBackBeforeEveryRead) {
 // The error is the read's own, whatever changes errno afterwards (the
 // caller writes out what it holds before it reports the failure).
 TEST(LineReaderTest, ReportsAFailedReadWithItsOwnError) {
+#ifdef _WIN32
+  const int writeOnly = open("NUL", O_WRONLY);
+#else
   const int writeOnly = open("/dev/null", O_WRONLY);
+#endif
   ASSERT_GE(writeOnly, 0);
   const SystemCalls system = PlatformSystemCalls();
   LineReader reader(writeOnly, system, [] {});
