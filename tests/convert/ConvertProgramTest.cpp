@@ -325,6 +325,32 @@ bool IsLeadingLines(const std::string& part, const std::string& all) {
   return all.starts_with(part) && (part.empty() || part.back() == '\n');
 }
 
+// Someone at a terminal sees the results of what was read before the
+// program reads on, even where the input would not wait (a file).
+TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
+  SystemCalls system = PlatformSystemCalls();
+  system.isTerminal = [](int) { return true; };
+  system.inputWouldWait = [](int) { return false; };
+  std::string written;
+  system.write = [&written](int, const char* data, std::size_t size) {
+    written.append(data, size);
+    return static_cast<long>(size);
+  };
+  const char* const blocks[] = {"100\n", "1000\n", ""};
+  std::vector<std::string> writtenBeforeEachRead;
+  system.read = [&](int, char* data, std::size_t size) {
+    const std::string_view block = blocks[std::min<std::size_t>(writtenBeforeEachRead.size(), 2)];
+    writtenBeforeEachRead.push_back(written);
+    const std::size_t count = std::min(size, block.size());
+    std::copy_n(block.data(), count, data);
+    return static_cast<long>(count);
+  };
+  const ProgramRun run = RunProgram({"-f"}, "", system);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(writtenBeforeEachRead,
+            (std::vector<std::string>{"", "655.96\n", "655.96\n6,559.57\n"}));
+}
+
 // Where threads cannot start (a process limit, memory for their stacks),
 // the calling thread converts every batch itself: no line is lost.
 TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
