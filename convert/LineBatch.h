@@ -33,7 +33,7 @@ struct ConvertedLines {
 // `strict` such a text gives the message only and stops the run.
 //   ConvertText(converter, "abc", "line", 3, false, converted) appends "\n"
 //     to output and "valcorin-convert: line 3: 'abc' n'est pas une valeur en
-//     virgule flottante correcte\n" to messages
+//     virgule flottante correcte.\n" to messages
 void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
                  std::size_t number, bool strict, ConvertedLines& converted);
 

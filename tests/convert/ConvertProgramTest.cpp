@@ -59,7 +59,7 @@ ProgramRun RunProgram(const std::vector<std::string_view>& arguments,
   return RunProgram(arguments, input, PlatformSystemCalls());
 }
 
-const std::string NotAnAmount = " n'est pas une valeur en virgule flottante correcte";
+const std::string NotAnAmount = " n'est pas une valeur en virgule flottante correcte.";
 
 TEST(ConvertProgramTest, OneResultLinePerAmount) {
   const struct {
@@ -94,7 +94,7 @@ TEST(ConvertProgramTest, OneResultLinePerAmount) {
            "\n"
            "valcorin-convert: line 3: Houla ! Tu es trop riche pour moi !\n"
            "valcorin-convert: line 4: D\xC3\xA9"
-           "bordement en virgule flottante\n"},
+           "bordement en virgule flottante.\n"},
       {"arguments named",
        {"-e", "1", "x"},
        "ignored\n",
