@@ -12,16 +12,27 @@
 #include "convert/LineConverter.h"
 #include "convert/LineReader.h"
 #include "convert/OutputWriter.h"
+#include "convert/TextSubstitution.h"
+#include "convert/Translation.h"
 
 namespace {
 
 std::string CannotWriteMessage(int error) {
-  return MessageLine(std::string("cannot write the output: ") + std::strerror(error));
+  return MessageLine(
+      Substituted(Translated("cannot write the output: %1"), {std::strerror(error)}));
 }
 
 int ReportUsageError(const UsageError& error, const SystemCalls& system, int fd) {
-  WriteAll(system, fd, MessageLine(error.message) + "Try 'valcorin-convert --help'.\n");
+  WriteAll(system, fd,
+           MessageLine(error.message) + Translated("Try 'valcorin-convert --help'.") + "\n");
   return ExitUsageError;
+}
+
+// Out of memory, the message is written in pieces, without building it.
+void ReportFailure(const SystemCalls& system, int fd, const char* message) {
+  WriteAll(system, fd, "valcorin-convert: ");
+  WriteAll(system, fd, message);
+  WriteAll(system, fd, "\n");
 }
 
 // --help and --version: a failed write is reported as any output's.
@@ -121,8 +132,9 @@ class ConversionRun {
 
   int FailReading(int error) {
     output_.Flush();
-    WriteAll(system_, streams_.error,
-             MessageLine(std::string("cannot read the input: ") + std::strerror(error)));
+    WriteAll(
+        system_, streams_.error,
+        MessageLine(Substituted(Translated("cannot read the input: %1"), {std::strerror(error)})));
     return ExitSomeNotConverted;
   }
 
@@ -169,21 +181,20 @@ int RunConvertProgram(const std::vector<std::string_view>& arguments,
   return RunConvertProgram(arguments, streams, PlatformSystemCalls());
 }
 
-// Out of memory, the message is written as it stands, without building it.
 int RunConvertProgram(const std::vector<std::string_view>& arguments, const ProgramStreams& streams,
                       const SystemCalls& system) {
   try {
     return Run(arguments, streams, system);
   } catch (const std::bad_alloc&) {
-    WriteAll(system, streams.error, "valcorin-convert: out of memory\n");
+    ReportFailure(system, streams.error, Translated("out of memory"));
   } catch (const std::exception& failure) {
     try {
       WriteAll(system, streams.error, MessageLine(failure.what()));
     } catch (...) {
-      WriteAll(system, streams.error, "valcorin-convert: failed\n");
+      ReportFailure(system, streams.error, Translated("failed"));
     }
   } catch (...) {
-    WriteAll(system, streams.error, "valcorin-convert: failed\n");
+    ReportFailure(system, streams.error, Translated("failed"));
   }
   return ExitRunFailed;
 }

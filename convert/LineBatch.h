@@ -29,12 +29,13 @@ struct ConvertedLines {
 };
 
 // Converts one text into one result line and, when it does not convert, a
-// message naming `place` and `number` ("line 3", "argument 2"). Under
+// message naming `place` ("line" or "argument", translated with the rest)
+// and `number` ("line 3", "argument 2"). Under
 // `strict` such a text gives the message only and stops the run.
 //   ConvertText(converter, "abc", "line", 3, false, converted) appends "\n"
 //     to output and "valcorin-convert: line 3: 'abc' n'est pas une valeur en
 //     virgule flottante correcte.\n" to messages
-void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
+void ConvertText(LineConverter& converter, std::string_view text, const char* place,
                  std::size_t number, bool strict, ConvertedLines& converted);
 
 // A line that was too long to be read: a failure like any other.

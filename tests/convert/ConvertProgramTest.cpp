@@ -478,3 +478,47 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
 }
 
 }  // namespace
+
+#ifdef VALCORIN_TEST_CATALOGUES
+#include <clocale>
+
+#include "convert/Translation.h"
+
+namespace {
+
+// The program's own texts in French under a French locale; the window's
+// messages as they are, in French whatever the locale.
+TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
+  UseCatalogues(VALCORIN_TEST_CATALOGUES);
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  ASSERT_NE(std::setlocale(LC_MESSAGES, "fr_FR.UTF-8"), nullptr) << "no fr_FR.UTF-8 locale";
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string input;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {{"-f", "--bogus"},
+       "",
+       2,
+       "valcorin-convert: option inconnue '--bogus'\n"
+       "Essayez 'valcorin-convert --help'.\n"},
+      {{"-f", "1", "abc"}, "", 1, "valcorin-convert: argument 2 : 'abc'" + NotAnAmount + "\n"},
+      {{"-e"},
+       "1\n" + std::string(70000, '1') + "\n",
+       1,
+       "valcorin-convert: ligne 2 : plus longue que 65536 octets, non lue\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.errors);
+    const ProgramRun run = RunProgram(c.arguments, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.errors, c.errors);
+  }
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage : valcorin-convert"));
+  std::setlocale(LC_MESSAGES, before.c_str());
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
+}
+
+}  // namespace
+#endif
