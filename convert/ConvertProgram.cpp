@@ -123,11 +123,33 @@ class ConversionRun {
   // Writes results and messages in order; false when the run stops here.
   bool Deliver(const ConvertedLines& converted) {
     failed_ = failed_ || converted.failed;
-    const bool written = output_.Write(converted.output);
-    // No flush before a message: on a terminal every line is out already, and
-    // elsewhere the two streams go their own ways, as every buffered filter's do.
-    WriteAll(system_, streams_.error, converted.messages);
-    return written && !converted.stopped;
+    if (eachBlockAtOnce_) {
+      WriteEachMessageInItsPlace(converted);
+    } else {
+      // Elsewhere the two streams go their own ways, as every buffered
+      // filter's do.
+      output_.Write(converted.output);
+      WriteAll(system_, streams_.error, converted.messages);
+    }
+    return !output_.HasFailed() && !converted.stopped;
+  }
+
+  // On a terminal, where both streams show together, a message comes right
+  // after its line's result, as the user reads them.
+  void WriteEachMessageInItsPlace(const ConvertedLines& converted) {
+    const std::string_view output = converted.output;
+    const std::string_view messages = converted.messages;
+    std::size_t outputWritten = 0;
+    std::size_t messagesWritten = 0;
+    for (const ConvertedLines::MessagePlace& place : converted.messagePlaces) {
+      output_.Write(output.substr(outputWritten, place.outputBefore - outputWritten));
+      output_.Flush();
+      WriteAll(system_, streams_.error,
+               messages.substr(messagesWritten, place.messagesEnd - messagesWritten));
+      outputWritten = place.outputBefore;
+      messagesWritten = place.messagesEnd;
+    }
+    output_.Write(output.substr(outputWritten));
   }
 
   int FailReading(int error) {

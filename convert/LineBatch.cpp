@@ -7,6 +7,7 @@
 void ConvertedLines::Clear() {
   output.clear();
   messages.clear();
+  messagePlaces.clear();
   failed = false;
   stopped = false;
 }
@@ -32,6 +33,7 @@ void Fail(const char* place, std::size_t number, std::string_view message, bool 
   if (!strict) {
     converted.output += '\n';  // keeps the output aligned with the input
   }
+  converted.messagePlaces.push_back({converted.output.size(), converted.messages.size()});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/LineConverter.h"
 
@@ -19,10 +20,18 @@ struct ConversionSettings {
 
 // The results of a run of lines.
 struct ConvertedLines {
-  std::string output;    // one line each, ended by LF
-  std::string messages;  // one line each for the error stream
-  bool failed = false;   // some line did not convert
-  bool stopped = false;  // strict, and a line did not convert: nothing after it
+  // Where a message goes among the result lines: after the first
+  // `outputBefore` bytes of output, up to byte `messagesEnd` of messages.
+  struct MessagePlace {
+    std::size_t outputBefore;
+    std::size_t messagesEnd;
+  };
+
+  std::string output;                       // one line each, ended by LF
+  std::string messages;                     // one line each for the error stream
+  std::vector<MessagePlace> messagePlaces;  // one each message, in order
+  bool failed = false;                      // some line did not convert
+  bool stopped = false;                     // strict, and a line did not convert: nothing after it
 
   // Empties it for the next lines, keeping the memory of both texts.
   void Clear();

@@ -22,6 +22,7 @@
 
 #include "convert/CommandLine.h"
 #include "convert/LineReader.h"
+#include "convert/TextSubstitution.h"
 #include "core/Conversion.h"
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
@@ -349,6 +350,28 @@ TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(writtenBeforeEachRead,
             (std::vector<std::string>{"", "655.96\n", "655.96\n6,559.57\n"}));
+}
+
+// On a terminal both streams show together: each message right after its
+// line's result, whether lines come from the input or the arguments.
+TEST(ConvertProgramTest, OnATerminalEachMessageFollowsItsLine) {
+  SystemCalls system = PlatformSystemCalls();
+  system.isTerminal = [](int) { return true; };
+  std::string shown;
+  system.write = [&shown](int, const char* data, std::size_t size) {
+    shown.append(data, size);
+    return static_cast<long>(size);
+  };
+  const std::string message = "valcorin-convert: %1 2: 'x'" + NotAnAmount + "\n";
+  const std::string expected = "0.15\n\n" + message + "0.30\n";
+  for (const bool fromArguments : {false, true}) {
+    SCOPED_TRACE(fromArguments ? "arguments" : "input");
+    shown.clear();
+    const ProgramRun run = fromArguments ? RunProgram({"-e", "1", "x", "2"}, "", system)
+                                         : RunProgram({"-e"}, "1\nx\n2\n", system);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(shown, Substituted(expected, {fromArguments ? "argument" : "line"}));
+  }
 }
 
 // Where threads cannot start (a process limit, memory for their stacks),
