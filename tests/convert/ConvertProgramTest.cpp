@@ -438,13 +438,13 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
   int reads = 0;
   failingInput.read = [&reads](int fd, char* data, std::size_t size) -> long {
     if (++reads == 1) {
-      return read(fd, data, std::min<std::size_t>(size, 4));
+      return read(fd, data, IoCount(std::min<std::size_t>(size, 4)));
     }
     errno = EIO;
     return -1;
   };
   failingInput.write = [](int fd, const char* data, std::size_t size) {
-    const long written = write(fd, data, size);
+    const long written = write(fd, data, IoCount(size));
     errno = EAGAIN;  // what a write may leave behind
     return written;
   };
