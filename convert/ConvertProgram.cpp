@@ -54,8 +54,20 @@ class ConversionRun {
         streams_(streams),
         system_(system),
         output_(system, streams.output),
-        eachBlockAtOnce_(system.isTerminal(streams.output)) {}
+        outputIsTerminal_(system.isTerminal(streams.output)) {}
 
+  // The amounts given, or else the input's lines. What was converted
+  // before a failure is written before the failure is reported.
+  int Convert(const std::vector<std::string_view>& amounts) {
+    try {
+      return amounts.empty() ? ConvertInput() : ConvertArguments(amounts);
+    } catch (...) {
+      output_.Flush();
+      throw;
+    }
+  }
+
+ private:
   int ConvertArguments(const std::vector<std::string_view>& amounts) {
     LineConverter converter(settings_.direction, settings_.grouping);
     std::size_t number = 0;
@@ -70,21 +82,10 @@ class ConversionRun {
     return Finish();
   }
 
-  // What was converted before a failure is written before it is reported.
-  int ConvertInput() {
-    try {
-      return ConvertInputInBatches();
-    } catch (...) {
-      output_.Flush();
-      throw;
-    }
-  }
-
- private:
   // Before the reader waits for input, everything read so far is converted
   // and written: nothing is held back while the program waits. Someone
   // watching a terminal gets the results of each block as it comes in.
-  int ConvertInputInBatches() {
+  int ConvertInput() {
     BatchPipeline pipeline(settings_, system_, system_.usableProcessors(),
                            LineReader::DefaultMaxLineLength,
                            [this](const ConvertedLines& converted) { return Deliver(converted); });
@@ -102,7 +103,7 @@ class ConversionRun {
       switch (reader.Next(lines)) {
         case LineReader::Status::Lines:
           pipeline.Add(lines);
-          if (eachBlockAtOnce_) {
+          if (outputIsTerminal_) {
             writeEverything();
           }
           break;
@@ -123,7 +124,7 @@ class ConversionRun {
   // Writes results and messages in order; false when the run stops here.
   bool Deliver(const ConvertedLines& converted) {
     failed_ = failed_ || converted.failed;
-    if (eachBlockAtOnce_) {
+    if (outputIsTerminal_) {
       WriteEachMessageInItsPlace(converted);
     } else {
       // Elsewhere the two streams go their own ways, as every buffered
@@ -172,7 +173,7 @@ class ConversionRun {
   ProgramStreams streams_;
   const SystemCalls& system_;
   OutputWriter output_;
-  bool eachBlockAtOnce_;
+  bool outputIsTerminal_;
   bool failed_ = false;
 };
 
@@ -193,7 +194,7 @@ int Run(const std::vector<std::string_view>& arguments, const ProgramStreams& st
     return ReportUsageError(*error, system, streams.error);
   }
   ConversionRun run(options, streams, system);
-  return options.amounts.empty() ? run.ConvertInput() : run.ConvertArguments(options.amounts);
+  return run.Convert(options.amounts);
 }
 
 }  // namespace
