@@ -54,31 +54,39 @@ long ReadConsoleAsUtf8(HANDLE console, char* data, std::size_t size) {
   static wchar_t heldHighSurrogate = 0;
   // A UTF-16 unit gives at most three bytes of UTF-8.
   wchar_t units[4096];
-  DWORD count = 0;
-  std::size_t start = 0;
-  if (heldHighSurrogate != 0) {
-    units[start++] = heldHighSurrogate;
-    heldHighSurrogate = 0;
+  while (true) {
+    std::size_t start = 0;
+    if (heldHighSurrogate != 0) {
+      units[start++] = heldHighSurrogate;
+      heldHighSurrogate = 0;
+    }
+    const std::size_t room = std::min<std::size_t>(std::size(units) - start, size / 3);
+    if (room == 0) {
+      errno = EINVAL;
+      return -1;
+    }
+    DWORD count = 0;
+    if (!ReadConsoleW(console, units + start, static_cast<DWORD>(room), &count, nullptr)) {
+      return Failed();
+    }
+    if (count == 0) {
+      return 0;
+    }
+    std::size_t length = start + count;
+    if (units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF) {
+      heldHighSurrogate = units[--length];
+    }
+    if (length == 0) {
+      continue;  // only the first half of a pair so far
+    }
+    // Ctrl+Z at the start of a line ends the input, as it does for any
+    // console program.
+    if (units[0] == 0x1A) {
+      return 0;
+    }
+    return WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(length), data,
+                               static_cast<int>(size), nullptr, nullptr);
   }
-  const std::size_t room = std::min<std::size_t>(std::size(units) - start, size / 3);
-  if (room == 0) {
-    errno = EINVAL;
-    return -1;
-  }
-  if (!ReadConsoleW(console, units + start, static_cast<DWORD>(room), &count, nullptr)) {
-    return Failed();
-  }
-  std::size_t length = start + count;
-  if (count > 0 && units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF) {
-    heldHighSurrogate = units[--length];
-  }
-  // Ctrl+Z at the start of a line ends the input, as it does for any
-  // console program.
-  if (length >= 1 && units[0] == 0x1A) {
-    return 0;
-  }
-  return WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(length), data,
-                             static_cast<int>(size), nullptr, nullptr);
 }
 
 long ReadFileBytes(int fd, char* data, std::size_t size) {
