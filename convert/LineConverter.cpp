@@ -1,5 +1,6 @@
 #include "convert/LineConverter.h"
 
+#include "convert/TypicalAmount.h"
 #include "core/Windows1252.h"
 
 namespace {
@@ -18,7 +19,13 @@ bool IsAscii(std::string_view text) {
 
 ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out) {
   std::string_view amountText = line;
-  if (!IsAscii(line)) {
+  if (IsAscii(line)) {
+    typicalResult_.clear();
+    if (ConvertTypicalAmount(line, direction_, typicalResult_)) {
+      AppendResult(typicalResult_, out);
+      return ConversionOutcome::Converted;
+    }
+  } else {
     amountText_.clear();
     AppendUtf8AsWindows1252(line, amountText_);
     amountText = amountText_;

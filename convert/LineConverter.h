@@ -39,7 +39,8 @@ class LineConverter {
 
   ConversionDirection direction_;
   bool grouping_;
-  std::string amountText_;  // the line in Windows-1252, kept for its capacity
+  std::string amountText_;     // the line in Windows-1252, kept for its capacity
+  std::string typicalResult_;  // a typical amount's result, kept likewise
   std::string message_;
 };
 

@@ -10,7 +10,8 @@ set(valcorin_convert_sources
   LineReader.cpp
   OutputWriter.cpp
   TerminalSafeText.cpp
-  TextSubstitution.cpp)
+  TextSubstitution.cpp
+  TypicalAmount.cpp)
 # What the program asks of the operating system, and its translations
 # (gettext, which MinGW lacks in Debian): one file for each platform.
 if(WIN32)

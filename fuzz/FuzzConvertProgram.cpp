@@ -19,7 +19,10 @@
 //   - with a full disk, the output written is the first lines of the
 //     output without faults, the run ends with status 1 and says it could
 //     not write (or ended before with another status and no write failed);
-//   - every message is one line free of control characters.
+//   - every message is one line free of control characters;
+//   - the shortcut for typical amounts, wherever it gives a result, gives
+//     the core's for the input's first line, both ways, under two pairs of
+//     separators.
 // A violation prints what broke and aborts; libFuzzer then saves the input.
 
 #include <cerrno>
@@ -32,10 +35,14 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "convert/ConvertProgram.h"
 #include "convert/SystemCalls.h"
+#include "convert/TypicalAmount.h"
+#include "core/Conversion.h"
+#include "tests/SeparatorsGuard.h"
 
 namespace {
 
@@ -180,6 +187,28 @@ void CheckFullDisk(const Run& faulty, const Run& clean) {
   }
 }
 
+void CheckShortcut(std::string_view text) {
+  for (const auto& [decimal, thousands] : {std::pair{'.', ','}, std::pair{',', '\xA0'}}) {
+    const SeparatorsGuard separators(decimal, thousands);
+    for (const ConversionDirection direction :
+         {ConversionDirection::EurosToFrancs, ConversionDirection::FrancsToEuros}) {
+      std::string shortcut;
+      if (!ConvertTypicalAmount(text, direction, shortcut)) {
+        continue;
+      }
+      const ConvertedAmount general = ConvertAmountText(text, direction);
+      if (general.outcome != ConversionOutcome::Converted || general.text != shortcut) {
+        std::fprintf(stderr,
+                     "\n*** Property violated: the shortcut differs from the core\n"
+                     "    '%.*s': '%s' against '%s'\n",
+                     static_cast<int>(text.size()), text.data(), shortcut.c_str(),
+                     general.text.c_str());
+        std::abort();
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -199,6 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     left.remove_prefix(end == std::string_view::npos ? left.size() : end + 1);
   }
 
+  CheckShortcut(input.substr(0, input.find('\n')));
   const Run clean = RunProgram(arguments, input, Faults{});
   if (clean.status < 0 || clean.status > 2) {
     Violation("the exit status is not 0, 1 or 2", clean);
