@@ -1,31 +1,44 @@
 #include "convert/LineBatch.h"
 
-#include "convert/LineReader.h"
+#include "convert/TerminalSafeText.h"
+#include "convert/TextSubstitution.h"
+#include "convert/Translation.h"
+
+void ConvertedLines::Clear() {
+  output.clear();
+  messages.clear();
+  messagePlaces.clear();
+  failed = false;
+  stopped = false;
+}
 
 std::string MessageLine(std::string_view message) {
   constexpr std::string_view ProgramName = "valcorin-convert: ";
+  const std::string safe = TerminalSafe(message);
   std::string line;
-  line.reserve(ProgramName.size() + message.size() + 1);
-  line.append(ProgramName).append(message).append("\n");
+  line.reserve(ProgramName.size() + safe.size() + 1);
+  line.append(ProgramName).append(safe).append("\n");
   return line;
 }
 
 namespace {
 
-void Fail(std::string_view place, std::size_t number, std::string_view message, bool strict,
+void Fail(const char* place, std::size_t number, std::string_view message, bool strict,
           ConvertedLines& converted) {
   converted.failed = true;
   converted.stopped = strict;
-  converted.messages +=
-      MessageLine(std::string(place) + " " + std::to_string(number) + ": " + std::string(message));
+  // "line 3: ..." or "argument 2: ...", in the user's language.
+  converted.messages += MessageLine(
+      Substituted(Translated("%1 %2: %3"), {Translated(place), std::to_string(number), message}));
   if (!strict) {
     converted.output += '\n';  // keeps the output aligned with the input
   }
+  converted.messagePlaces.push_back({converted.output.size(), converted.messages.size()});
 }
 
 }  // namespace
 
-void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
+void ConvertText(LineConverter& converter, std::string_view text, const char* place,
                  std::size_t number, bool strict, ConvertedLines& converted) {
   const ConversionOutcome outcome = converter.Convert(text, converted.output);
   if (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Empty) {
@@ -37,30 +50,26 @@ void ConvertText(LineConverter& converter, std::string_view text, std::string_vi
 
 void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool strict,
                        ConvertedLines& converted) {
-  Fail("line", number, "longer than " + std::to_string(maxLineLength) + " bytes, not read", strict,
-       converted);
+  Fail("line", number,
+       Substituted(Translated("longer than %1 bytes, not read"), {std::to_string(maxLineLength)}),
+       strict, converted);
 }
 
-ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
-                            const ConversionSettings& settings) {
-  ConvertedLines converted;
-  converted.output.reserve(lines.size() + lines.size() / 2);
-  LineConverter converter(settings.direction, settings.grouping);
+void ConvertLines(std::string_view lines, std::size_t firstLineNumber,
+                  const ConversionSettings& settings, LineConverter& converter,
+                  ConvertedLines& converted) {
   std::size_t number = firstLineNumber;
   while (!lines.empty() && !converted.stopped) {
-    const std::size_t end = lines.find('\n');
+    // Without an LF, the rest is the input's last line.
+    const std::size_t lineFeed = lines.find('\n');
+    const std::size_t end = lineFeed == std::string_view::npos ? lines.size() : lineFeed;
     std::string_view line = lines.substr(0, end);
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
     }
-    if (line.size() > LineReader::DefaultMaxLineLength) {
-      ReportTooLongLine(number, LineReader::DefaultMaxLineLength, settings.strict, converted);
-    } else {
-      ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
-                  settings.strict, converted);
-    }
-    lines.remove_prefix(end + 1);
+    ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
+                settings.strict, converted);
+    lines.remove_prefix(lineFeed == std::string_view::npos ? end : end + 1);
     ++number;
   }
-  return converted;
 }

@@ -1,11 +1,36 @@
 #include "convert/LineConverter.h"
 
+#include "convert/TypicalAmount.h"
 #include "core/Windows1252.h"
 
+namespace {
+
+// ASCII reads the same in UTF-8 and in Windows-1252: most lines and results
+// need no conversion, which took a tenth of the time of a typical line.
+bool IsAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (const char c : text) {
+    bits |= static_cast<unsigned char>(c);
+  }
+  return bits < 0x80;
+}
+
+}  // namespace
+
 ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out) {
-  amountText_.clear();
-  AppendUtf8AsWindows1252(line, amountText_);
-  const ConvertedAmount converted = ConvertAmountText(amountText_, direction_);
+  std::string_view amountText = line;
+  if (IsAscii(line)) {
+    typicalResult_.clear();
+    if (ConvertTypicalAmount(line, direction_, typicalResult_)) {
+      AppendResult(typicalResult_, out);
+      return ConversionOutcome::Converted;
+    }
+  } else {
+    amountText_.clear();
+    AppendUtf8AsWindows1252(line, amountText_);
+    amountText = amountText_;
+  }
+  const ConvertedAmount converted = ConvertAmountText(amountText, direction_);
   switch (converted.outcome) {
     case ConversionOutcome::Converted:
       AppendResult(converted.text, out);
@@ -16,12 +41,22 @@ ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out
     case ConversionOutcome::Unreadable:
     case ConversionOutcome::Overflow:
       message_ = Windows1252ToUtf8(converted.text);
+      // The window's message box ends a message with a full stop unless it
+      // ends with a character whose code is at most that of the full stop,
+      // as "!" is.
+      if (!message_.empty() && static_cast<unsigned char>(message_.back()) > '.') {
+        message_ += '.';
+      }
       break;
   }
   return converted.outcome;
 }
 
 void LineConverter::AppendResult(std::string_view result, std::string& out) const {
+  if (grouping_ && IsAscii(result)) {
+    out += result;
+    return;
+  }
   if (grouping_) {
     AppendWindows1252AsUtf8(result, out);
     return;

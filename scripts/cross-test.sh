@@ -4,9 +4,9 @@
 # emulator (cmake/toolchains/<target>.cmake says which):
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
-# The build tree is build-<target>/. Only the core is built: no window, no
-# command-line converter, no benchmarks, no fuzzer, and no sanitized run
-# (MinGW has no sanitizers; the native run checks the same sources under
+# The build tree is build-<target>/. Only the core is built, and for Windows
+# valcorin-convert too: no window, no benchmarks, no fuzzer, and no sanitized
+# run (MinGW has no sanitizers; the native run checks the same sources under
 # them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +14,11 @@ cd "$(dirname "$0")/.."
 target=${1:?"usage: $0 aarch64-linux-gnu|x86_64-w64-mingw32"}
 build=build-$target
 jobs=$(nproc)
+converter=OFF
+[[ $target == x86_64-w64-mingw32 ]] && converter=ON
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_CONVERTER=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_CONVERTER=$converter \
   -DVALCORIN_BUILD_BENCHMARKS=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_SANITIZED_CORE_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 status=0

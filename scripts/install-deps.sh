@@ -20,6 +20,8 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2
   libxcb1-dev
+  # valcorin-convert's French catalogue (msgfmt).
+  gettext
 )
 # Making the package and checking it, besides building the program.
 package_packages=(dpkg-dev lintian)
@@ -47,6 +49,8 @@ test_packages=(
   # session, and speech through speech-dispatcher and espeak-ng.
   orca python3-pyatspi at-spi2-core dbus
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  # valcorin-convert's benchmark beside mawk's one-liner.
+  mawk
 )
 
 missing_packages() {
