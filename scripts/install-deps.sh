@@ -32,6 +32,8 @@ test_packages=(
   # iconv modules that the separators' conversion loads under qemu.
   g++-aarch64-linux-gnu qemu-user libc6:arm64
   g++-mingw-w64-x86-64-posix wine64
+  # The Windows window's font under Wine, "MS Sans Serif".
+  fonts-wine
   googletest
   # The package and the checks on it.
   dpkg-dev desktop-file-utils appstream lintian

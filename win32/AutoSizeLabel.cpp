@@ -29,8 +29,11 @@ void SizeLabelToCaption(HWND label) {
   const RECT bounds = BoundsInParent(label);
   const bool keepsRightEdge = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT;
   const int left = keepsRightEdge ? bounds.right - extent.cx : bounds.left;
+  // The caption is drawn anew in the new bounds: the old picture, moved
+  // with a right-aligned label's left edge, would show stale text.
   SetWindowPos(label, nullptr, left, bounds.top, extent.cx, extent.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  InvalidateRect(label, nullptr, TRUE);
 }
 
 void SetLabelCaption(HWND label, const std::wstring& caption) {
