@@ -2,6 +2,8 @@
 # target has one (libgtest-dev on the host), otherwise built here from
 # Debian's source package, which is how the cross builds get a GoogleTest for
 # their target. Either way the tests link GTest::gtest and GTest::gtest_main.
+include_guard(GLOBAL)
+
 set(VALCORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest sources, built when no GoogleTest for the target is installed")
 
