@@ -11,9 +11,10 @@
 #     Valcorin.exe WindowProbe.exe HelpStub.exe
 #
 # WINEPREFIX names the prefix the tests share. For the duration of the test
-# the prefix's ".txt" files open with HelpStub.exe, and the user's decimal
-# and grouping symbols are "," and "."; both are put back at the end. Needs
-# DISPLAY, xdotool, xwininfo and ImageMagick.
+# the prefix's ".txt" files open with HelpStub.exe (put back at the end).
+# Every Wine program of the test runs in a German locale, whose decimal and
+# grouping symbols are "," and "." (Wine takes the locale from LANG and
+# LC_ALL). Needs DISPLAY, xdotool, xwininfo and ImageMagick.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -24,15 +25,13 @@ run_under_wine="$here/../../scripts/run-under-wine.sh"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 work=$(mktemp -d)
 mkdir "$work/run"
 pid=
 failures=0
 windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
-international='HKCU\Control Panel\International'
-saved_decimal=
-saved_thousand=
 saved_txt=
 reg_value() { # KEY NAME|/ve: the value's data, or nothing
   { "$wine" reg query "$1" $2 2>/dev/null || true; } | tr -d '\r' |
@@ -45,8 +44,6 @@ restore() {
     "$wine" reg delete 'HKCR\.txt' /f >/dev/null 2>&1 || true
   fi
   "$wine" reg delete 'HKCR\ValcorinHelpStub' /f >/dev/null 2>&1 || true
-  if [[ -n $saved_decimal ]]; then "$wine" reg add "$international" /v sDecimal /d "$saved_decimal" /f >/dev/null 2>&1 || true; fi
-  if [[ -n $saved_thousand ]]; then "$wine" reg add "$international" /v sThousand /d "$saved_thousand" /f >/dev/null 2>&1 || true; fi
 }
 finish() {
   # A program still running is stopped with the prefix's server: the test
@@ -98,16 +95,12 @@ expect_box() {
 
 # The prefix opens text files with the stub from now on (made once, before
 # the program starts, so that no other Wine program is running meanwhile).
-# The user's locale says "," and "." from the start: the window's first
-# activation must still make "." the decimal separator.
+# The locale says "," and "." from the start: the window's first activation
+# must still make "." the decimal separator.
 "$run_under_wine" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 saved_txt=$(reg_value 'HKCR\.txt' /ve)
-saved_decimal=$(reg_value "$international" "/v sDecimal")
-saved_thousand=$(reg_value "$international" "/v sThousand")
 "$wine" reg add 'HKCR\ValcorinHelpStub\shell\open\command' /ve /d "\"$(windows_path "$stub_exe")\" \"%1\"" /f >/dev/null
 "$wine" reg add 'HKCR\.txt' /ve /d ValcorinHelpStub /f >/dev/null
-"$wine" reg add "$international" /v sDecimal /d ',' /f >/dev/null
-"$wine" reg add "$international" /v sThousand /d '.' /f >/dev/null
 
 # The program starts in a directory holding its help text.
 echo help >"$work/run/Valcorin.txt"
@@ -244,7 +237,8 @@ else
 fi
 back_to_window
 
-# A settings change: both separators now follow the locale ("," and ".").
+# A settings change: both separators now follow the locale ("," and "."),
+# and keep it.
 probe settings
 read -r left top width height <<<"$(probe bounds Memo2)"
 xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat 2 --delay 80 1
