@@ -2,13 +2,12 @@
 # target has one (libgtest-dev on the host), otherwise built here from
 # Debian's source package, which is how the cross builds get a GoogleTest for
 # their target. Either way the tests link GTest::gtest and GTest::gtest_main.
-include_guard(GLOBAL)
-
 set(VALCORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest sources, built when no GoogleTest for the target is installed")
 
 find_package(GTest QUIET)
-if(NOT GTest_FOUND)
+# Built once however many folders include this.
+if(NOT GTest_FOUND AND NOT TARGET gtest)
   if(NOT EXISTS ${VALCORIN_GOOGLETEST_SOURCE}/CMakeLists.txt)
     message(FATAL_ERROR "No GoogleTest for this target and no sources in "
                         "${VALCORIN_GOOGLETEST_SOURCE} (Debian package googletest)")

@@ -6,6 +6,8 @@
 //   WindowProbe text ID      the text of the control with the layout id ID
 //                            (Memo1, Label5...), as UTF-8
 //   WindowProbe bounds ID    its bounds in the client area: LEFT TOP W H
+//   WindowProbe scrollbars   which scroll bars show: "none", "horizontal",
+//                            "vertical" or "both"
 //   WindowProbe focus        the layout id of the control with the focus
 //   WindowProbe box          the open message box: its caption, "icon" or
 //                            "no icon", and its text, one a line
@@ -197,7 +199,8 @@ int PrintBox() {
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s layout|text ID|bounds ID|focus|box|menu|settings\n", argv[0]);
+    std::fprintf(stderr, "usage: %s layout|text ID|bounds ID|scrollbars|focus|box|menu|settings\n",
+                 argv[0]);
     return 2;
   }
   const std::string command = argv[1];
@@ -223,6 +226,16 @@ int main(int argc, char* argv[]) {
   }
   if (command == "layout") return CheckLayout(window);
   if (command == "focus") return PrintFocus(window);
+  if (command == "scrollbars") {
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    const bool horizontal = (style & WS_HSCROLL) != 0;
+    const bool vertical = (style & WS_VSCROLL) != 0;
+    std::printf("%s\n", horizontal && vertical ? "both"
+                        : horizontal           ? "horizontal"
+                        : vertical             ? "vertical"
+                                               : "none");
+    return 0;
+  }
   if ((command == "text" || command == "bounds") && argc == 3) {
     HWND control = ControlNamed(window, argv[2]);
     if (control == nullptr) return 2;

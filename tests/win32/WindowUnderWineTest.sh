@@ -2,8 +2,8 @@
 # Drives the Windows window under Wine on a real X server with a window
 # manager, with real key presses and mouse clicks, and reads what it shows
 # through the Win32 API from a probe in the same Wine prefix: the layout at
-# 96 dpi against the table, a few pixels of a screenshot, both rows
-# converting, Tab order, the error box and the refusal box, double-click,
+# 96 dpi against the table, a few pixels of a screenshot, the scroll bars,
+# both rows converting, Tab order, the error box and the refusal box, double-click,
 # F1 and the context menu asking the shell for Valcorin.txt, a settings
 # change switching both separators, and the end with exit code 0.
 #
@@ -135,6 +135,22 @@ for check in "200 60 srgb(0,255,255) background" "136 19 srgb(128,255,255) pictu
   shown=$(pixel "$x" "$y")
   [[ $shown == "$colour" ]] || fail "pixel ($x, $y) of the $what is $shown, expected $colour"
 done
+
+# Scroll bars show while the client area is smaller than the controls'
+# extent (402 × 111), and enlarging the window moves no control.
+expect_scrollbars() {
+  local shown
+  shown=$(probe scrollbars)
+  [[ $shown == "$2" ]] || fail "a client area of $1 shows scroll bars: $shown, expected $2"
+}
+expect_scrollbars "415 x 130" none
+xdotool windowsize "$window" 300 90
+sleep 1
+expect_scrollbars "300 x 90" both
+xdotool windowsize "$window" 600 300
+sleep 1
+expect_scrollbars "600 x 300" none
+[[ $(probe bounds Button1) == "311 18 91 25" ]] || fail "Button1 moved to $(probe bounds Button1)"
 
 # Both rows convert by Enter, the carriage return dropped.
 xdotool type --delay 30 100
