@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "form/HelpFile.h"
@@ -201,13 +203,19 @@ LRESULT TForm1::ColourEdit(HDC context) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
-// The euro sign at its own size from the control's top-left corner; the
-// control's 16 × 22 clip the picture's 18 × 23.
+// The euro sign at its own size from the control's top-left corner: at 96
+// dpi the control's 16 × 22 clip the picture's 18 × 23; a control scaled
+// larger than the picture shows the window's background beyond it.
 void TForm1::DrawPicture(const DRAWITEMSTRUCT& item) {
+  BITMAP picture{};
+  GetObjectW(euroSign_, sizeof picture, &picture);
+  FillRect(item.hDC, &item.rcItem, aquaBrush_);
   HDC source = CreateCompatibleDC(item.hDC);
   const HGDIOBJ previous = SelectObject(source, euroSign_);
-  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right - item.rcItem.left,
-         item.rcItem.bottom - item.rcItem.top, source, 0, 0, SRCCOPY);
+  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top,
+         std::min<LONG>(item.rcItem.right - item.rcItem.left, picture.bmWidth),
+         std::min<LONG>(item.rcItem.bottom - item.rcItem.top, picture.bmHeight), source, 0, 0,
+         SRCCOPY);
   SelectObject(source, previous);
   DeleteDC(source);
 }
