@@ -3,9 +3,10 @@
 # manager, with real key presses and mouse clicks, and reads what it shows
 # through the Win32 API from a probe in the same Wine prefix: the layout at
 # 96 dpi against the table, a few pixels of a screenshot, the scroll bars,
-# both rows converting, Tab order, the error box and the refusal box, double-click,
-# F1 and the context menu asking the shell for Valcorin.txt, a settings
-# change switching both separators, and the end with exit code 0.
+# both rows converting, Ctrl+Enter, Tab order, the error box and the refusal
+# box, double-click, F1 and the context menu asking the shell for
+# Valcorin.txt, a settings change switching both separators, and the end
+# with exit code 0.
 #
 #   scripts/with-x-server.sh tests/win32/WindowUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe HelpStub.exe
@@ -159,6 +160,12 @@ sleep 0.3
 expect_text Label5 "655.96"
 expect_text Memo1 "100.00"
 expect_focus Memo1 "after Enter"
+# Ctrl+Enter converts too, then its line feed puts a line break at the
+# caret, which the rewrite left at the start.
+xdotool key ctrl+Return
+sleep 0.3
+expect_text Label5 "655.96"
+expect_text Memo1 $'\n100.00'
 xdotool key Tab
 expect_focus Memo2 "Tab from Memo1"
 xdotool type --delay 30 100
