@@ -6,7 +6,8 @@ set(VALCORIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest sources, built when no GoogleTest for the target is installed")
 
 find_package(GTest QUIET)
-if(NOT GTest_FOUND)
+# Built once however many folders include this.
+if(NOT GTest_FOUND AND NOT TARGET gtest)
   if(NOT EXISTS ${VALCORIN_GOOGLETEST_SOURCE}/CMakeLists.txt)
     message(FATAL_ERROR "No GoogleTest for this target and no sources in "
                         "${VALCORIN_GOOGLETEST_SOURCE} (Debian package googletest)")

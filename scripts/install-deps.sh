@@ -39,6 +39,8 @@ test_packages=(
   # arm64 Google Benchmark times the core there (scripts/bench-emulated.sh).
   g++-aarch64-linux-gnu qemu-user libc6:arm64 libbenchmark-dev:arm64
   g++-mingw-w64-x86-64-posix wine64
+  # The Windows window's font under Wine, "MS Sans Serif".
+  fonts-wine
   googletest
   # The checks on the package's desktop files.
   desktop-file-utils appstream

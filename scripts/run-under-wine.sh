@@ -23,6 +23,14 @@ if [[ ! -d $WINEPREFIX ]]; then
   "$wine" wineboot --init >/dev/null 2>&1
   "$wineserver" -w
 fi
+# Debian's Wine does not look in fonts-wine's folder by itself: the window's
+# "MS Sans Serif" (the bitmap font of Windows-1252, whose "0" is 13 pixels
+# high at 8 points, as on Windows) is put where Wine finds it, the
+# prefix's Fonts folder.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [[ -d $fonts && ! -e $fonts/sserife.fon && -e /usr/share/wine/fonts/sserife.fon ]]; then
+  cp /usr/share/wine/fonts/sserife.fon "$fonts/"
+fi
 flock -u 9
 exec 9>&-
 exec "$wine" "$@"

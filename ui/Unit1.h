@@ -42,6 +42,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/FirstActivation.h"
 #include "ui/WidgetConversionRow.h"
 
 class Announcement;
@@ -131,7 +132,6 @@ class TForm1 : public QWidget {
   void KeepFocusInView(QWidget* control);
   WidgetConversionRow EurosRow() const;
   WidgetConversionRow FrancsRow() const;
-  static void ClearRow(WidgetConversionRow row);
   void AnnounceResult(const AutoSizeLabel& result);
 
   QScrollArea* scroller_ = nullptr;
@@ -141,7 +141,7 @@ class TForm1 : public QWidget {
   bool outerSizeFitted_ = false;
   // The window's activation runs FormActivate the first time only: every
   // message box hands the activation back when it closes.
-  bool activated_ = false;
+  FirstActivation activation_;
 };
 
 // The program's window, set while it is created and cleared when it goes.
