@@ -35,6 +35,8 @@ test_packages=(
   googletest
   # The package and the checks on it.
   dpkg-dev desktop-file-utils appstream lintian
+  # The Windows installer: makensis, with its 64-bit stubs.
+  nsis
   # The formatting check.
   clang-format
 )
