@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Installs the Windows installer silently into the cross build's Wine prefix,
+# checks what it installed and starts the installed programs the way a user
+# would, then uninstalls silently and checks that nothing is left behind.
+#
+#   WINEPREFIX=<build>/wine-prefix \
+#     tests/package/WindowsInstallerTest.sh INSTALLER_DIR [PROGRAM...]
+#
+# INSTALLER_DIR holds the one installer (tests/package/BuildPackage.sh NSIS),
+# PROGRAM the programs this build installs (Valcorin.exe,
+# valcorin-convert.exe). A program that is not built is not looked for, and
+# the checks that need it say SKIP. The window is started as its Start-menu
+# shortcut says (tests/package/StartWindowTest.sh), then closed, and must end
+# with exit code 0; for that the whole test runs on an X server
+# (scripts/with-x-server.sh) and alone (ctest's RUN_SERIAL): a Wine session
+# shows windows only on the display of the program that began it, so the
+# test waits for the prefix to be idle first and leaves it idle at the end.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+wine_run=$root/scripts/run-under-wine.sh
+installer=$(find "$1" -maxdepth 1 -name 'Valcorin-*-win64.exe' | head -n 1)
+shift
+programs=("$@")
+: "${WINEPREFIX:?names the Wine prefix of the build}"
+
+install_dir="$WINEPREFIX/drive_c/Program Files/Valcorin"
+windows_install_dir='C:\Program Files\Valcorin'
+menu_dir="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Valcorin"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Valcorin'
+vendor_key='HKLM\Software\Valcorin'
+
+failures=0
+pass() { echo "PASS: $1"; }
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+skip() { echo "SKIP: $1"; }
+builds() { [[ " ${programs[*]} " == *" $1 "* ]]; }
+
+# One value of a registry key, or nothing with a non-zero status when the
+# key or the value is missing. reg.exe ends its lines with CR LF.
+registry_value() {
+  "$wine_run" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$2 *REG_SZ *//p" | grep .
+}
+key_exists() { "$wine_run" reg query "$1" >/dev/null 2>&1; }
+
+if [[ -z $installer ]]; then
+  echo "FAIL: no installer in $1"
+  exit 1
+fi
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+"$wineserver" -w
+trap '"$wineserver" -w' EXIT
+
+# --- Silent install ---------------------------------------------------------
+status=0
+"$wine_run" "$installer" /S || status=$?
+((status == 0)) && pass "$(basename "$installer") /S ends with exit code 0" ||
+  fail "$(basename "$installer") /S ended with exit code $status"
+
+expected_files=$(printf '%s\n' LICENSE.txt Uninstall.exe Valcorin.txt "${programs[@]}" | sort)
+installed_files=$(ls "$install_dir" 2>/dev/null | sort || true)
+[[ $installed_files == "$expected_files" ]] && pass "Program Files\\Valcorin holds exactly: $(echo $expected_files)" ||
+  fail "Program Files\\Valcorin holds \"$(echo $installed_files)\", not \"$(echo $expected_files)\""
+
+# The texts as Notepad reads them: UTF-8 marked with a byte-order mark,
+# CR LF line ends, otherwise the source's text byte for byte.
+for text in data/Valcorin.txt:Valcorin.txt LICENSE:LICENSE.txt; do
+  source=${text%%:*}
+  installed=${text#*:}
+  if cmp -s "$install_dir/$installed" <(printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/$source"); then
+    pass "$installed is $source with a UTF-8 byte-order mark and CR LF line ends"
+  else
+    fail "the installed $installed is not $source with a byte-order mark and CR LF"
+  fi
+done
+
+uninstall_string=$(registry_value "$uninstall_key" UninstallString || true)
+[[ $uninstall_string == "\"$windows_install_dir\\Uninstall.exe\"" ]] &&
+  pass "the uninstaller is registered: $uninstall_string" ||
+  fail "the uninstall key's UninstallString is \"$uninstall_string\""
+display_name=$(registry_value "$uninstall_key" DisplayName || true)
+[[ $display_name == Valcorin ]] && pass "Apps and Features lists it as Valcorin" ||
+  fail "the uninstall key's DisplayName is \"$display_name\""
+
+# --- The installed programs -------------------------------------------------
+if builds valcorin-convert.exe; then
+  output=$("$wine_run" "$install_dir/valcorin-convert.exe" --to-francs 100 2>&1 | tr -d '\r' || true)
+  [[ $output == 655.96 ]] && pass "the installed valcorin-convert.exe turns 100 euros into 655.96 francs" ||
+    fail "the installed valcorin-convert.exe --to-francs 100 printed \"$output\""
+else
+  skip "valcorin-convert.exe is not built in this tree"
+fi
+
+shortcut=$menu_dir/Valcorin.lnk
+if builds Valcorin.exe; then
+  fields=$(python3 "$here/shell_link.py" "$shortcut" 2>&1 || true)
+  target=$(sed -n 's/^target=//p' <<<"$fields")
+  folder=$(sed -n 's/^working_folder=//p' <<<"$fields")
+  [[ $target == "$windows_install_dir\\Valcorin.exe" ]] && pass "the Start-menu shortcut starts $target" ||
+    fail "the Start-menu shortcut's target is \"$target\" ($fields)"
+  [[ $folder == "$windows_install_dir" ]] && pass "the shortcut's working folder is $folder" ||
+    fail "the shortcut's working folder is \"$folder\", not \"$windows_install_dir\""
+
+  status=0
+  bash "$here/StartWindowTest.sh" "$folder" "$target" "$install_dir" || status=$?
+  ((status == 0)) || failures=$((failures + 1))
+else
+  [[ ! -e $shortcut ]] && pass "no shortcut to a window that is not installed" ||
+    fail "a shortcut $shortcut to a window that is not built"
+  skip "Valcorin.exe (the window) is not built in this tree: its shortcut and its start are not tried"
+fi
+
+# --- Silent uninstall -------------------------------------------------------
+# The uninstaller copies itself to the temporary folder, starts the copy and
+# ends at once; the copy does the work. Wait until everything it removes is
+# gone, then report what remains.
+status=0
+"$wine_run" "$install_dir/Uninstall.exe" /S || status=$?
+((status == 0)) && pass "Uninstall.exe /S ends with exit code 0" ||
+  fail "Uninstall.exe /S ended with exit code $status"
+leftovers() {
+  [[ -e $install_dir ]] && echo "the folder Program Files\\Valcorin"
+  [[ -e $menu_dir ]] && echo "the Start-menu folder Valcorin"
+  key_exists "$uninstall_key" && echo "the uninstall key"
+  key_exists "$vendor_key" && echo "the key $vendor_key"
+  return 0
+}
+for _ in $(seq 60); do
+  remaining=$(leftovers)
+  [[ -z $remaining ]] && break
+  sleep 0.5
+done
+[[ -z $remaining ]] && pass "silent uninstall leaves no file, shortcut or registry key behind" ||
+  fail "after silent uninstall there remain: $(tr '\n' ';' <<<"$remaining")"
+
+((failures == 0))
