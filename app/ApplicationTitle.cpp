@@ -7,29 +7,16 @@
 #include <string>
 #include <system_error>
 
+#include "form/ApplicationTitleRule.h"
 #include "ui/MessageBoxes.h"
 
 namespace {
 
-// Step 1: the file name, whichever directory separator came last.
-std::string_view FileNameOf(std::string_view path) {
-  const std::size_t lastSeparator = path.find_last_of("/\\");
-  return lastSeparator == std::string_view::npos ? path : path.substr(lastSeparator + 1);
-}
-
-// Step 2: the name before its first full stop ("Valcorin.old.exe" -> "Valcorin").
-std::string_view StemBeforeFirstFullStop(std::string_view fileName) {
-  return fileName.substr(0, fileName.find('.'));
-}
-
-// Step 3: the first character (one code point, which may be a surrogate pair)
-// as it is, every later letter in lower case.
-QString LowerCaseAfterFirstCharacter(const QString& name) {
-  if (name.isEmpty()) {
-    return name;
-  }
-  const qsizetype firstLength = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-  return name.left(firstLength) + name.mid(firstLength).toLower();
+// Qt's Unicode lower-casing, lent to the shared title rule.
+std::u16string LowerCase(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))
+      .toLower()
+      .toStdU16String();
 }
 
 // The kernel marks the link of an executable that was deleted or replaced
@@ -51,10 +38,9 @@ std::string OwnExecutablePath() {
 }  // namespace
 
 QString ApplicationTitleFromPath(std::string_view executablePath) {
-  const std::string_view stem = StemBeforeFirstFullStop(FileNameOf(executablePath));
-  const QString name =
-      QFile::decodeName(QByteArray(stem.data(), static_cast<qsizetype>(stem.size())));
-  return LowerCaseAfterFirstCharacter(name);
+  const QString path = QFile::decodeName(
+      QByteArray(executablePath.data(), static_cast<qsizetype>(executablePath.size())));
+  return QString::fromStdU16String(::ApplicationTitleFromPath(path.toStdU16String(), LowerCase));
 }
 
 const QString& ApplicationTitle() {

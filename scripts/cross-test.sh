@@ -4,10 +4,10 @@
 # emulator (cmake/toolchains/<target>.cmake says which):
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
-# The build tree is build-<target>/. Only the core is built: no window, no
-# command-line converter, no benchmarks, no fuzzer, and no sanitized run
-# (MinGW has no sanitizers; the native run checks the same sources under
-# them).
+# The build tree is build-<target>/. The core is built, and for Windows the
+# window too (Win32 itself, no Qt); no command-line converter, no
+# benchmarks, no fuzzer, and no sanitized run (MinGW has no sanitizers; the
+# native run checks the same sources under them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +15,10 @@ target=${1:?"usage: $0 aarch64-linux-gnu|x86_64-w64-mingw32"}
 build=build-$target
 jobs=$(nproc)
 
+window=OFF
+[[ $target == *-w64-mingw32 ]] && window=ON
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_CONVERTER=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=$window -DVALCORIN_BUILD_CONVERTER=OFF \
   -DVALCORIN_BUILD_BENCHMARKS=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_SANITIZED_CORE_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 status=0

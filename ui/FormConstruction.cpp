@@ -18,6 +18,7 @@
 #include "ui/layout/DesignFonts.h"
 #include "ui/layout/FormLayout.h"
 #include "ui/layout/Pictures.h"
+#include "ui/layout/QtLayoutValues.h"
 #include "ui/layout/ScreenDensity.h"
 #include "ui/layout/ScreenScaling.h"
 
@@ -82,9 +83,9 @@ ComponentField FieldFor(ComponentId id) {
 QColor ColourOf(TextColour colour, const QPalette& palette, QPalette::ColorRole role) {
   switch (colour) {
     case TextColour::Black:
-      return QColor(FormLayout::BlackRgb);
+      return ToQColor(FormLayout::BlackRgb);
     case TextColour::Blue:
-      return QColor(FormLayout::BlueRgb);
+      return ToQColor(FormLayout::BlueRgb);
     case TextColour::WindowText:
       break;
   }
@@ -112,9 +113,9 @@ template <>
 AutoSizeLabel* TForm1::NewComponent<AutoSizeLabel>(const ComponentRow& row) {
   auto* label = new AutoSizeLabel(surface_);
   ApplyFont(label, *row.font, QPalette::WindowText);
-  label->SetAlignment(row.alignment);
+  label->SetAlignment(ToQtAlignment(row.alignment));
   label->SetCaption(CaptionOf(row));
-  label->setGeometry(row.bounds);
+  label->setGeometry(ToQRect(row.bounds));
   return label;
 }
 
@@ -122,7 +123,7 @@ template <>
 PictureBox* TForm1::NewComponent<PictureBox>(const ComponentRow& row) {
   auto* picture = new PictureBox(surface_);
   picture->SetPicture(EuroSignPicture());
-  picture->setGeometry(row.bounds);
+  picture->setGeometry(ToQRect(row.bounds));
   return picture;
 }
 
@@ -130,10 +131,10 @@ template <>
 EntryField* TForm1::NewComponent<EntryField>(const ComponentRow& row) {
   auto* field = new EntryField(surface_);
   ApplyFont(field, *row.font, QPalette::Text);
-  field->SetAlignment(row.alignment);
+  field->SetAlignment(ToQtAlignment(row.alignment));
   field->SetMaxLength(row.maxLength);
   field->SetText(CaptionOf(row));
-  field->setGeometry(row.bounds);
+  field->setGeometry(ToQRect(row.bounds));
   return field;
 }
 
@@ -143,7 +144,7 @@ QPushButton* TForm1::NewComponent<QPushButton>(const ComponentRow& row) {
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
   if (row.pointingHand) button->setCursor(Qt::PointingHandCursor);
-  button->setGeometry(row.bounds);
+  button->setGeometry(ToQRect(row.bounds));
   return button;
 }
 
@@ -171,7 +172,7 @@ void TForm1::ScaleToScreen(QWidget* const controls[]) {
     const ComponentRow& row = Components[index];
     QWidget* control = controls[index];
     if (control == nullptr) continue;
-    control->setGeometry(ScaleRect(row.bounds, measuredHeight));
+    control->setGeometry(ToQRect(ScaleRect(row.bounds, measuredHeight)));
     if (CarriesOwnFont(row)) {
       QFont scaled = control->font();
       scaled.setPixelSize(ScaledFontPixelHeight(row.font->pixelHeight, dpi, measuredHeight));

@@ -6,6 +6,7 @@
 
 #include "ui/layout/DesktopCentring.h"
 #include "ui/layout/FormLayout.h"
+#include "ui/layout/QtLayoutValues.h"
 
 // Where the window's frame goes and how big it is: centred on the desktop
 // when it first shows, and 423 x 157 outside once the frame is known.
@@ -21,8 +22,9 @@ void TForm1::setVisible(bool visible) {
 void TForm1::CentreOnDesktop() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   if (primary == nullptr) return;
-  const QPoint position = DesktopCentredPosition(
-      primary->virtualGeometry(), primary->geometry().topLeft(), FormLayout::OuterSize);
+  const QPoint position = ToQPoint(DesktopCentredPosition(FromQRect(primary->virtualGeometry()),
+                                                          FromQPoint(primary->geometry().topLeft()),
+                                                          FormLayout::OuterSize));
   // Before the window exists, a move places its frame, which is what the
   // position means; afterwards the frame has to be named explicitly.
   if (windowHandle() != nullptr)
@@ -39,5 +41,5 @@ void TForm1::FitOuterSize() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) return;
   outerSizeFitted_ = true;
-  resize(FormLayout::OuterSize - frame);
+  resize(ToQSize(FormLayout::OuterSize) - frame);
 }

@@ -12,22 +12,6 @@
 
 namespace {
 
-// The message of the exception `handler` raised, if it raised one. The
-// exception object is gone by the time this returns, so the error box's
-// nested event loop never runs inside a catch block.
-std::optional<std::string> FailureOf(const std::function<void()>& handler) {
-  try {
-    handler();
-    return std::nullopt;
-  } catch (const EConvertError& error) {
-    return error.Message();  // the whole text quoted, also past a NUL byte in it
-  } catch (const std::exception& error) {
-    return std::string(error.what());
-  } catch (...) {
-    return std::string(UnknownFailureMessage);
-  }
-}
-
 // A grab would route the box's clicks to the widget holding it, and an open
 // popup menu would keep the keyboard; neither may outlive the failed handler.
 void ReleaseGrabsAndPopups() {

@@ -9,12 +9,7 @@
 
 #include <functional>
 
-// The message shown for an exception that is not derived from std::exception
-// and so carries no message of its own. None of the program's code throws
-// one; the box still tells the user that the action did not complete.
-inline constexpr char UnknownFailureMessage[] =
-    "L'op\xE9ration a \xE9"
-    "chou\xE9 pour une raison inconnue";
+#include "form/HandlerFailure.h"
 
 // Runs `handler`. When it raises, the rest of the handler does not run (the
 // exception has already unwound it); any mouse or keyboard grab is released

@@ -35,8 +35,6 @@ class MessageDialog : public QDialog {
   }
 };
 
-constexpr char FullStop = '.';
-
 // The screen of the program's active window, where the box appears and whose
 // width bounds its text; the primary screen while no window is active.
 QScreen* ScreenForBox() {
@@ -188,15 +186,6 @@ void SetMessageBoxCaption(const QString& caption) { Caption() = caption; }
 
 void ShowPlainMessage(const std::string& text) {
   RunMessageBox(PlainMessageBoxName, BoxIcon::None, FromAmountTextLines(text));
-}
-
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() &&
-      static_cast<unsigned char>(text.back()) > static_cast<unsigned char>(FullStop)) {
-    text += FullStop;
-  }
-  return text;
 }
 
 void ShowErrorMessage(std::string_view message) {

@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/HandlerFailure.h"
+
 // Object names of the boxes and their parts, for tests and accessibility
 // tools. The icon label exists in the error box only.
 inline constexpr char PlainMessageBoxName[] = "PlainMessageBox";
@@ -39,16 +41,6 @@ void SetMessageBoxCaption(const QString& caption);
 // function serves directly as a conversion's PlainMessageSink. Returns when
 // the user has closed the box; how it was closed is not reported.
 void ShowPlainMessage(const std::string& text);
-
-// The text of the error box for an exception's message (Windows-1252
-// bytes): a full stop is appended exactly when the message is not empty and
-// its last byte is above 46, the code of '.' itself. So a letter (accented
-// ones too: 'é' is 0xE9), a digit, ':' or '?' gets one; '.', '-', ',', ')',
-// '\'', '!', a space or a line break does not.
-//   ErrorBoxText("'abc' n'est pas une valeur en virgule flottante correcte")
-//     -> "'abc' n'est pas une valeur en virgule flottante correcte."
-//   ErrorBoxText("Houla !") -> "Houla !"        ErrorBoxText("") -> ""
-std::string ErrorBoxText(std::string_view message);
 
 // The error box: the critical icon, ErrorBoxText(message) as its text.
 // `message` is Windows-1252 bytes, as an exception's what() holds it.

@@ -12,6 +12,7 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
+#include "form/RowClearing.h"
 #include "ui/FormAccessibility.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/HelpCommand.h"
@@ -22,6 +23,7 @@
 #include "ui/layout/DesignFonts.h"
 #include "ui/layout/FormLayout.h"
 #include "ui/layout/Pictures.h"
+#include "ui/layout/QtLayoutValues.h"
 #include "ui/layout/ScreenDensity.h"
 #include "ui/layout/ScreenScaling.h"
 
@@ -35,7 +37,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString::fromUtf8(FormLayout::Caption));
   setWindowIcon(ProgramIcon());
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, QColor(FormLayout::AquaRgb));
+  colours.setColor(QPalette::Window, ToQColor(FormLayout::AquaRgb));
   setPalette(colours);
   setAutoFillBackground(true);
   // The window font follows the screen's density; the buttons take it.
@@ -55,8 +57,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // Until a window manager reports its frame, the client area takes the
   // whole outer size; FitOuterSize corrects it once the frame is known.
-  resize(FormLayout::OuterSize);
-  move(FormLayout::DesignPosition);
+  resize(ToQSize(FormLayout::OuterSize));
+  move(ToQPoint(FormLayout::DesignPosition));
 }
 
 TForm1::~TForm1() {
@@ -76,8 +78,7 @@ bool TForm1::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::WindowActivate:
-      if (!activated_) {
-        activated_ = true;
+      if (activation_.IsFirst()) {
         RunHandler([this] { FormActivate(); });
       }
       break;
@@ -135,12 +136,6 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   PopupMenu1->exec(at);
 }
 
-// Empties the entry, then shows no result.
-void TForm1::ClearRow(WidgetConversionRow row) {
-  row.SetEntryText({});
-  row.SetResultCaption(UnknownResultCaption);
-}
-
 WidgetConversionRow TForm1::EurosRow() const { return WidgetConversionRow(*Memo1, *Label5); }
 
 WidgetConversionRow TForm1::FrancsRow() const { return WidgetConversionRow(*Memo2, *Label6); }
@@ -169,10 +164,16 @@ void TForm1::Memo1KeyDown(int key) {
   if (key == EnterKeyCode) ConversionEurosFrancs();
 }
 
-void TForm1::FormActivate() { DecimalSeparator = '.'; }
+void TForm1::FormActivate() { ForceFullStopDecimalSeparator(); }
 
-void TForm1::Memo1DblClick() { ClearRow(EurosRow()); }
+void TForm1::Memo1DblClick() {
+  WidgetConversionRow row = EurosRow();
+  ClearRow(row);
+}
 
-void TForm1::Memo2DblClick() { ClearRow(FrancsRow()); }
+void TForm1::Memo2DblClick() {
+  WidgetConversionRow row = FrancsRow();
+  ClearRow(row);
+}
 
 void TForm1::Aide1Click() { OpenHelpFile(); }

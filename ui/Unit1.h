@@ -39,6 +39,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/FirstActivation.h"
 #include "ui/WidgetConversionRow.h"
 
 class AutoSizeLabel;
@@ -127,7 +128,6 @@ class TForm1 : public QWidget {
   void KeepFocusInView(QWidget* control);
   WidgetConversionRow EurosRow() const;
   WidgetConversionRow FrancsRow() const;
-  static void ClearRow(WidgetConversionRow row);
 
   QScrollArea* scroller_ = nullptr;
   ClientArea* surface_ = nullptr;
@@ -135,7 +135,7 @@ class TForm1 : public QWidget {
   bool outerSizeFitted_ = false;
   // The window's activation runs FormActivate the first time only: every
   // message box hands the activation back when it closes.
-  bool activated_ = false;
+  FirstActivation activation_;
 };
 
 // The program's window, set while it is created and cleared when it goes.

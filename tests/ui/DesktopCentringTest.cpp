@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/layout/DesktopCentring.h"
+#include "ui/layout/QtLayoutValues.h"
 
 class DesktopCentringTest : public QObject {
   Q_OBJECT
@@ -45,7 +46,9 @@ void DesktopCentringTest::centresOuterFrame() {
   QFETCH(QRect, desktop);
   QFETCH(QPoint, primaryOrigin);
   QFETCH(QPoint, position);
-  QCOMPARE(DesktopCentredPosition(desktop, primaryOrigin, QSize(423, 157)), position);
+  QCOMPARE(
+      ToQPoint(DesktopCentredPosition(FromQRect(desktop), FromQPoint(primaryOrigin), {423, 157})),
+      position);
 }
 
 QTEST_APPLESS_MAIN(DesktopCentringTest)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTest>
 
+#include "ui/layout/QtLayoutValues.h"
 #include "ui/layout/ScreenScaling.h"
 
 class ScreenScalingTest : public QObject {
@@ -64,7 +65,7 @@ void ScreenScalingTest::controlsScaleByMeasuredHeight() {
   QFETCH(QRect, design);
   QFETCH(int, measuredHeight);
   QFETCH(QRect, scaled);
-  QCOMPARE(ScaleRect(design, measuredHeight), scaled);
+  QCOMPARE(ToQRect(ScaleRect(FromQRect(design), measuredHeight)), scaled);
 }
 
 void ScreenScalingTest::ownFontsScaleInWholePoints_data() {

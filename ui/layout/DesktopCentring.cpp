@@ -12,8 +12,9 @@ int CentredOffset(int desktopExtent, int windowExtent) {
 
 }  // namespace
 
-QPoint DesktopCentredPosition(const QRect& desktop, const QPoint& primaryOrigin,
-                              const QSize& outerSize) {
-  return primaryOrigin + QPoint(CentredOffset(desktop.width(), outerSize.width()),
-                                CentredOffset(desktop.height(), outerSize.height()));
+FormLayout::Point DesktopCentredPosition(const FormLayout::Rect& desktop,
+                                         const FormLayout::Point& primaryOrigin,
+                                         const FormLayout::Size& outerSize) {
+  return {primaryOrigin.x + CentredOffset(desktop.width, outerSize.width),
+          primaryOrigin.y + CentredOffset(desktop.height, outerSize.height)};
 }

@@ -4,10 +4,9 @@
 // top-left corner, which is where the window's coordinates start, not from
 // the spanning rectangle's corner; an offset below zero becomes zero, so on
 // a desktop smaller than the window its frame starts at the primary origin.
+// Both windows place themselves by this rule.
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "ui/layout/FormLayout.h"
 
 // The position of the window's outer top-left corner, in the same
 // coordinates as `desktop` and `primaryOrigin`. `outerSize` is the window's
@@ -16,5 +15,6 @@
 //   800 × 600                              -> (188, 221)
 //   two 1024 × 768 screens side by side    -> (812, 305)
 //   400 × 300                              -> (0, 71)
-QPoint DesktopCentredPosition(const QRect& desktop, const QPoint& primaryOrigin,
-                              const QSize& outerSize);
+FormLayout::Point DesktopCentredPosition(const FormLayout::Rect& desktop,
+                                         const FormLayout::Point& primaryOrigin,
+                                         const FormLayout::Size& outerSize);

@@ -29,12 +29,12 @@ int WindowFontPixelHeight(int logicalDpi) {
                        FormLayout::DesignPixelsPerInch);
 }
 
-QRect ScaleRect(const QRect& design, int measuredHeight) {
-  const int left = ScaleCoordinate(design.x(), measuredHeight);
-  const int top = ScaleCoordinate(design.y(), measuredHeight);
-  const int right = ScaleCoordinate(design.x() + design.width(), measuredHeight);
-  const int bottom = ScaleCoordinate(design.y() + design.height(), measuredHeight);
-  return QRect(left, top, right - left, bottom - top);
+FormLayout::Rect ScaleRect(const FormLayout::Rect& design, int measuredHeight) {
+  const int left = ScaleCoordinate(design.left, measuredHeight);
+  const int top = ScaleCoordinate(design.top, measuredHeight);
+  const int right = ScaleCoordinate(design.Right(), measuredHeight);
+  const int bottom = ScaleCoordinate(design.Bottom(), measuredHeight);
+  return {left, top, right - left, bottom - top};
 }
 
 int ScalePointSize(int points, int measuredHeight) {

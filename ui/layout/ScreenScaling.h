@@ -6,11 +6,12 @@
 // window's own outer size stays 423 × 157 and it is still centred on the
 // desktop.
 //
-// The density here is the one the desktop gives applications
-// (ui/layout/ScreenDensity.h); Qt's own scaling is off in the program, so the
-// window is scaled once, by the ratio of the two heights alone.
+// The density here is the one the desktop gives applications (on Linux
+// ui/layout/ScreenDensity.h, on Windows the system's logical density); Qt's
+// own scaling is off in the program, so the window is scaled once, by the
+// ratio of the two heights alone. Both windows share these rules.
 
-#include <QRect>
+#include "ui/layout/FormLayout.h"
 
 // The window font's pixel height at a density: the design height 11
 // from 95 to 103 pixels per inch, else 11 × dpi ÷ 96 to the nearest pixel.
@@ -23,7 +24,7 @@ int WindowFontPixelHeight(int logicalDpi);
 // the nearest pixel on its own, so two controls of one size can come out a
 // pixel apart. A height of 13 returns the bounds unchanged.
 //   ScaleRect({311, 18, 91, 25}, 16) -> {383, 22, 112, 31}
-QRect ScaleRect(const QRect& design, int measuredHeight);
+FormLayout::Rect ScaleRect(const FormLayout::Rect& design, int measuredHeight);
 
 // A size in points scaled by measuredHeight ÷ 13, to the nearest point.
 //   ScalePointSize(16, 16) -> 20      ScalePointSize(13, 16) -> 16

@@ -1,0 +1,5 @@
+#include "form/FirstActivation.h"
+
+#include "core/AmountText.h"
+
+void ForceFullStopDecimalSeparator() { DecimalSeparator = '.'; }

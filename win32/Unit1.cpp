@@ -1,0 +1,278 @@
+#include "win32/Unit1.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "core/AmountText.h"
+#include "core/Conversion.h"
+#include "form/HelpFile.h"
+#include "form/RowClearing.h"
+#include "win32/HandlerBoundary.h"
+#include "win32/LayoutValues.h"
+#include "win32/MessageBoxes.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using FormLayout::ComponentId;
+using FormLayout::ComponentKind;
+using FormLayout::Components;
+using FormLayout::TextColour;
+
+constexpr wchar_t WindowClassName[] = L"TForm1";
+constexpr WPARAM EnterKeyCode = VK_RETURN;
+// The show command of the help request: show the viewer at its current
+// size and position.
+constexpr int HelpShowCommand = SW_SHOW;
+
+COLORREF ColourOf(TextColour colour) {
+  switch (colour) {
+    case TextColour::Black:
+      return ToColorRef(FormLayout::BlackRgb);
+    case TextColour::Blue:
+      return ToColorRef(FormLayout::BlueRgb);
+    case TextColour::WindowText:
+      break;
+  }
+  return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+ATOM RegisterWindowClass(HINSTANCE instance, HBRUSH background, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+  windowClass.hIconSm = windowClass.hIcon;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = WindowClassName;
+  return RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+  Form1 = this;
+  aquaBrush_ = CreateSolidBrush(ToColorRef(FormLayout::AquaRgb));
+  euroSign_ = static_cast<HBITMAP>(LoadImageW(instance, L"EUROSIGN", IMAGE_BITMAP, 0, 0, 0));
+  RegisterWindowClass(instance, aquaBrush_, &TForm1::WindowProcedure);
+  const std::wstring caption = WideFromLayoutText(FormLayout::Caption);
+  CreateWindowExW(0, WindowClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                  FormLayout::DesignPosition.x, FormLayout::DesignPosition.y,
+                  FormLayout::OuterSize.width, FormLayout::OuterSize.height, nullptr, nullptr,
+                  instance, this);
+  BuildComponents();
+  lastFocus_ = Control(ComponentId::Memo1);
+}
+
+TForm1::~TForm1() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  if (popupMenu_ != nullptr) DestroyMenu(popupMenu_);
+  DeleteObject(windowFont_);
+  for (HFONT font : ownFonts_) DeleteObject(font);
+  DeleteObject(euroSign_);
+  DeleteObject(aquaBrush_);
+  UnregisterClassW(WindowClassName, instance_);
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::Show(int showCommand) {
+  if (!centred_) {
+    centred_ = true;
+    CentreOnDesktop();
+  }
+  ShowWindow(window_, showCommand);
+  UpdateWindow(window_);
+}
+
+HWND TForm1::Control(ComponentId id) const {
+  for (std::size_t index = 0; index < Components.size(); ++index)
+    if (Components[index].id == id) return controls_[index];
+  return nullptr;
+}
+
+LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return form->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == Aide1Command && lParam == 0) {
+        RunHandler([this] { Aide1Click(); });
+      } else if (HIWORD(wParam) == BN_CLICKED) {
+        const auto button = reinterpret_cast<HWND>(lParam);
+        if (button == Control(ComponentId::Button1)) RunHandler([this] { Button1Click(); });
+        if (button == Control(ComponentId::Button2)) RunHandler([this] { Button2Click(); });
+      }
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CTLCOLOREDIT:
+      return ColourEdit(reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(aquaBrush_);
+    case WM_DRAWITEM:
+      DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_SETCURSOR:
+      if (IsPointingHandControl(reinterpret_cast<HWND>(wParam))) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam);
+      return 0;
+    case WM_SETTINGCHANGE:
+      // Windows announces a change of its settings: the separators follow
+      // the user's locale from now on (the first activation does not recur).
+      SetThreadLocale(GetUserDefaultLCID());
+      LoadSeparators();
+      break;
+    case WM_SIZE:
+      scroll_.Update(window_, controls_);
+      break;
+    case WM_HSCROLL:
+      scroll_.Scroll(window_, SB_HORZ, wParam);
+      return 0;
+    case WM_VSCROLL:
+      scroll_.Scroll(window_, SB_VERT, wParam);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The window's activation gives the focus back to the control that had it
+// (Memo1 at start). The first activation that shows the window runs
+// FormActivate; a minimised start waits for the first restore.
+void TForm1::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+    return;
+  }
+  if (HIWORD(wParam) != 0) return;  // minimised
+  SetFocus(lastFocus_);
+  if (activation_.IsFirst()) RunHandler([this] { FormActivate(); });
+}
+
+bool TForm1::IsPointingHandControl(HWND control) const {
+  for (std::size_t index = 0; index < Components.size(); ++index)
+    if (controls_[index] == control) return Components[index].pointingHand;
+  return false;
+}
+
+// Labels are opaque in the window's aqua, their text in their font's colour.
+LRESULT TForm1::ColourStatic(HDC context, HWND control) {
+  for (std::size_t index = 0; index < Components.size(); ++index) {
+    if (controls_[index] != control || Components[index].font == nullptr) continue;
+    SetTextColor(context, ColourOf(Components[index].font->colour));
+  }
+  SetBkColor(context, ToColorRef(FormLayout::AquaRgb));
+  SetBkMode(context, OPAQUE);
+  return reinterpret_cast<LRESULT>(aquaBrush_);
+}
+
+// Entry fields keep the system's window colour behind their blue text.
+LRESULT TForm1::ColourEdit(HDC context) {
+  SetTextColor(context, ToColorRef(FormLayout::BlueRgb));
+  SetBkColor(context, GetSysColor(COLOR_WINDOW));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+// The euro sign at its own size from the control's top-left corner; the
+// control's 16 × 22 clip the picture's 18 × 23.
+void TForm1::DrawPicture(const DRAWITEMSTRUCT& item) {
+  HDC source = CreateCompatibleDC(item.hDC);
+  const HGDIOBJ previous = SelectObject(source, euroSign_);
+  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right - item.rcItem.left,
+         item.rcItem.bottom - item.rcItem.top, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
+}
+
+// Buttons, labels, pictures and the background leave the request to the
+// window; the entry fields answer it with their own editing menu and never
+// send it here. From the keyboard the menu opens at the client area's
+// top-left corner.
+void TForm1::ShowContextMenu(HWND, LPARAM at) {
+  POINT position{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (at == -1) {
+    position = POINT{0, 0};
+    ClientToScreen(window_, &position);
+  }
+  TrackPopupMenuEx(popupMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, position.x,
+                   position.y, window_, nullptr);
+}
+
+WindowConversionRow TForm1::EurosRow() {
+  return WindowConversionRow(Control(ComponentId::Memo1), Control(ComponentId::Label5));
+}
+
+WindowConversionRow TForm1::FrancsRow() {
+  return WindowConversionRow(Control(ComponentId::Memo2), Control(ComponentId::Label6));
+}
+
+std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text); }
+
+void TForm1::ConversionEurosFrancs() {
+  WindowConversionRow row = EurosRow();
+  ::ConversionEurosFrancs(row, ShowPlainMessage);
+}
+
+void TForm1::ConversionFrancsEuros() {
+  WindowConversionRow row = FrancsRow();
+  ::ConversionFrancsEuros(row, ShowPlainMessage);
+}
+
+void TForm1::Button1Click() { ConversionEurosFrancs(); }
+
+void TForm1::Button2Click() { ConversionFrancsEuros(); }
+
+void TForm1::Memo1KeyDown(WPARAM key) {
+  if (key == EnterKeyCode) ConversionEurosFrancs();
+}
+
+void TForm1::Memo2KeyDown(WPARAM key) {
+  if (key == EnterKeyCode) ConversionFrancsEuros();
+}
+
+void TForm1::FormActivate() { ForceFullStopDecimalSeparator(); }
+
+void TForm1::Memo1DblClick() {
+  WindowConversionRow row = EurosRow();
+  ClearRow(row);
+}
+
+void TForm1::Memo2DblClick() {
+  WindowConversionRow row = FrancsRow();
+  ClearRow(row);
+}
+
+// Asks the shell to open the help text from the current directory; what
+// comes of it is the shell's affair.
+void TForm1::Aide1Click() {
+  const std::wstring file = WideFromLayoutText(HelpFileName);
+  ShellExecuteW(window_, nullptr, file.c_str(), nullptr, nullptr, HelpShowCommand);
+}
