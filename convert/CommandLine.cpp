@@ -31,9 +31,15 @@ bool ReadsAsPartOfAnAmount(char c) {
 // The one Windows-1252 byte of a separator option's UTF-8 value.
 std::variant<char, UsageError> SeparatorValue(std::string_view option, std::string_view value,
                                               bool isDecimal) {
+  // '?' is what every character the code page lacks, and every malformed
+  // byte, becomes when an amount is read: as a separator it would take them
+  // all for one.
+  if (value == "?") {
+    return UsageError{std::string(option) +
+                      " cannot be '?', which stands for every character Windows-1252 lacks"};
+  }
   const std::string bytes = Utf8ToWindows1252(value);
-  const bool oneCharacter =
-      bytes.size() == 1 && (bytes.front() != UnrepresentableCharacter || value == "?");
+  const bool oneCharacter = bytes.size() == 1 && bytes.front() != UnrepresentableCharacter;
   if (!oneCharacter) {
     return UsageError{std::string(option) + " takes one character that Windows-1252 holds, not '" +
                       std::string(value) + "'"};
@@ -211,7 +217,8 @@ standard error with the line number. An argument starting with '-' and a
 digit or '.' is an amount; after -- every argument is one.
 
 Exit status: 0 when every amount converted, 1 when some did not (or input or
-output failed), 2 for a usage error.
+output failed), 2 for a usage error or a run that failed as a whole (out of
+memory).
 )";
 }
 

@@ -49,7 +49,8 @@ struct UsageError {
 // digit, a sign, 'E', 'e' nor a control character, since any of those would
 // read as part of an amount or break the line; the decimal separator may not
 // be a space or a no-break space either, which cleaning removes before an
-// amount is read.
+// amount is read. Nor may a separator be '?', which stands in an amount for
+// every character Windows-1252 lacks.
 std::variant<ConvertOptions, UsageError> ParseCommandLine(
     const std::vector<std::string_view>& arguments);
 

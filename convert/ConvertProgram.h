@@ -4,10 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/SystemCalls.h"
+
 // Exit statuses.
 inline constexpr int ExitAllConverted = 0;      // every amount converted (empty lines aside)
 inline constexpr int ExitSomeNotConverted = 1;  // one or more did not, or input or output failed
 inline constexpr int ExitUsageError = 2;        // the command line cannot be run
+inline constexpr int ExitRunFailed = 2;         // the run failed as a whole (memory ran out)
 
 // The file descriptors the program reads and writes.
 struct ProgramStreams {
@@ -25,8 +28,13 @@ struct ProgramStreams {
 //     flottante correcte\n", status 1
 // Input lines are converted in batches, several at once on threads of their
 // own, and written in input order; everything converted is written before
-// the program waits for more input, and each line at once when the output
-// is a terminal. Sets the process-wide separators as the options and the
-// locale say.
+// the program waits for more input, and after each block of input read when
+// the output is a terminal. A run that cannot go on (memory that runs out)
+// ends with one message and ExitRunFailed, every result before the failure
+// written and none after it. Sets the process-wide separators as the options
+// and the locale say.
 int RunConvertProgram(const std::vector<std::string_view>& arguments,
                       const ProgramStreams& streams);
+// The same with the system calls given.
+int RunConvertProgram(const std::vector<std::string_view>& arguments, const ProgramStreams& streams,
+                      const SystemCalls& system);

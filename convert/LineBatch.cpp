@@ -1,12 +1,20 @@
 #include "convert/LineBatch.h"
 
-#include "convert/LineReader.h"
+#include "convert/TerminalSafeText.h"
+
+void ConvertedLines::Clear() {
+  output.clear();
+  messages.clear();
+  failed = false;
+  stopped = false;
+}
 
 std::string MessageLine(std::string_view message) {
   constexpr std::string_view ProgramName = "valcorin-convert: ";
+  const std::string safe = TerminalSafe(message);
   std::string line;
-  line.reserve(ProgramName.size() + message.size() + 1);
-  line.append(ProgramName).append(message).append("\n");
+  line.reserve(ProgramName.size() + safe.size() + 1);
+  line.append(ProgramName).append(safe).append("\n");
   return line;
 }
 
@@ -41,26 +49,21 @@ void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool stric
        converted);
 }
 
-ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
-                            const ConversionSettings& settings) {
-  ConvertedLines converted;
-  converted.output.reserve(lines.size() + lines.size() / 2);
-  LineConverter converter(settings.direction, settings.grouping);
+void ConvertLines(std::string_view lines, std::size_t firstLineNumber,
+                  const ConversionSettings& settings, LineConverter& converter,
+                  ConvertedLines& converted) {
   std::size_t number = firstLineNumber;
   while (!lines.empty() && !converted.stopped) {
-    const std::size_t end = lines.find('\n');
+    // Without an LF, the rest is the input's last line.
+    const std::size_t lineFeed = lines.find('\n');
+    const std::size_t end = lineFeed == std::string_view::npos ? lines.size() : lineFeed;
     std::string_view line = lines.substr(0, end);
     if (!line.empty() && line.back() == '\r') {
       line.remove_suffix(1);
     }
-    if (line.size() > LineReader::DefaultMaxLineLength) {
-      ReportTooLongLine(number, LineReader::DefaultMaxLineLength, settings.strict, converted);
-    } else {
-      ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
-                  settings.strict, converted);
-    }
-    lines.remove_prefix(end + 1);
+    ConvertText(converter, number == 1 ? WithoutByteOrderMark(line) : line, "line", number,
+                settings.strict, converted);
+    lines.remove_prefix(lineFeed == std::string_view::npos ? end : end + 1);
     ++number;
   }
-  return converted;
 }

@@ -23,6 +23,9 @@ struct ConvertedLines {
   std::string messages;  // one line each for the error stream
   bool failed = false;   // some line did not convert
   bool stopped = false;  // strict, and a line did not convert: nothing after it
+
+  // Empties it for the next lines, keeping the memory of both texts.
+  void Clear();
 };
 
 // Converts one text into one result line and, when it does not convert, a
@@ -38,12 +41,17 @@ void ConvertText(LineConverter& converter, std::string_view text, std::string_vi
 void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool strict,
                        ConvertedLines& converted);
 
-// Converts `lines`, each ended by LF or CR LF, the first of them numbered
+// Converts `lines`, each ended by LF or CR LF but the last, which may have
+// no LF (the end of the input), the first of them numbered
 // `firstLineNumber` (1 for the input's first line, whose byte order mark is
-// skipped). A line longer than LineReader::DefaultMaxLineLength is reported
-// as too long, as the reader would.
-ConvertedLines ConvertLines(std::string_view lines, std::size_t firstLineNumber,
-                            const ConversionSettings& settings);
+// skipped), and appends their results to `converted`. Lines come from the
+// reader, which has left out those too long.
+//   ConvertLines("100\r\nabc\n7", 1, ...) -> output "655.96\n\n45.92\n",
+//     one message for line 2
+void ConvertLines(std::string_view lines, std::size_t firstLineNumber,
+                  const ConversionSettings& settings, LineConverter& converter,
+                  ConvertedLines& converted);
 
-// One line for the error stream: "valcorin-convert: <message>\n".
+// One line for the error stream: "valcorin-convert: <message>\n", the
+// message made safe for a terminal.
 std::string MessageLine(std::string_view message);

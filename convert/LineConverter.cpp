@@ -2,10 +2,28 @@
 
 #include "core/Windows1252.h"
 
+namespace {
+
+// ASCII reads the same in UTF-8 and in Windows-1252: most lines and results
+// need no conversion, which took a tenth of the time of a typical line.
+bool IsAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (const char c : text) {
+    bits |= static_cast<unsigned char>(c);
+  }
+  return bits < 0x80;
+}
+
+}  // namespace
+
 ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out) {
-  amountText_.clear();
-  AppendUtf8AsWindows1252(line, amountText_);
-  const ConvertedAmount converted = ConvertAmountText(amountText_, direction_);
+  std::string_view amountText = line;
+  if (!IsAscii(line)) {
+    amountText_.clear();
+    AppendUtf8AsWindows1252(line, amountText_);
+    amountText = amountText_;
+  }
+  const ConvertedAmount converted = ConvertAmountText(amountText, direction_);
   switch (converted.outcome) {
     case ConversionOutcome::Converted:
       AppendResult(converted.text, out);
@@ -22,6 +40,10 @@ ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out
 }
 
 void LineConverter::AppendResult(std::string_view result, std::string& out) const {
+  if (grouping_ && IsAscii(result)) {
+    out += result;
+    return;
+  }
   if (grouping_) {
     AppendWindows1252AsUtf8(result, out);
     return;

@@ -1,11 +1,14 @@
 #pragma once
-// Lines from a file descriptor, read in large blocks into one buffer of fixed
-// size, so that memory stays the same whatever the size of the input.
+// Lines from a file descriptor, handed out in blocks of complete lines from
+// one buffer of fixed size, so that memory stays the same whatever the size
+// of the input.
 
 #include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "convert/SystemCalls.h"
 
 class LineReader {
  public:
@@ -14,41 +17,40 @@ class LineReader {
   static constexpr std::size_t DefaultMaxLineLength = 64 * 1024;
 
   enum class Status {
-    Line,     // `line` holds the next line
+    Lines,    // `lines` holds the next lines
     TooLong,  // the next line was longer than the maximum and was skipped
     End,      // no more input
-    Error,    // reading failed; errno tells why
+    Error,    // reading failed; Error() tells why
   };
 
   // `beforeRead` runs before each read from `fd`, which may block: the
   // caller writes out what it holds, so nothing waits in a buffer while the
   // program waits for input.
-  LineReader(int fd, std::function<void()> beforeRead,
+  LineReader(int fd, const SystemCalls& system, std::function<void()> beforeRead,
              std::size_t maxLineLength = DefaultMaxLineLength);
 
-  // The next line without its line end: LF, or CR LF; a CR that ends the
-  // input is a line end as well. A last line without a line end is a line.
-  // `line` stays valid until the next call.
-  //   "1\n2\r\n3"    -> "1", "2", "3", End
-  //   "1\n\n"        -> "1", "", End
-  //   ""             -> End
-  Status Next(std::string_view& line);
+  // The next lines: one or more complete lines, each with its line end as
+  // read (LF, or CR LF), none longer than the maximum; or, at the end of the
+  // input, the last line, which has no LF (a CR that ends it is its line
+  // end). `lines` stays valid until the next call.
+  //   "1\n2\r\n3"  -> Lines "1\n2\r\n", Lines "3", End (when read at once)
+  //   "1\n" + a line too long + "\n2\n" -> Lines "1\n", TooLong, Lines "2\n", End
+  Status Next(std::string_view& lines);
 
-  // Every complete line already in the buffer at once, each with its line
-  // end as read (LF, or CR LF), so that a caller who splits them itself
-  // need not take them one by one; false when no complete line is there.
-  // `lines` stays valid until the next call.
-  //   input "1\n2\r\n3": Next -> "1" (reading it all), TakeCompleteLines ->
-  //   "2\r\n", TakeCompleteLines -> false, Next -> "3"
-  bool TakeCompleteLines(std::string_view& lines);
+  // The errno of the failed read.
+  int Error() const { return error_; }
 
  private:
-  bool FindLine(std::string_view& line);
+  bool TakeCompleteLines(std::string_view& lines);
+  void TakeLastLine(std::string_view& lines);
+  std::size_t FirstTooLongLine(std::size_t begin, std::size_t end) const;
+  bool IsTooLong(std::size_t begin, std::size_t end) const;
   bool SkipRestOfLongLine();
   bool Fill();
   void Compact();
 
   int fd_;
+  const SystemCalls& system_;
   std::function<void()> beforeRead_;
   std::size_t maxLineLength_;
   std::vector<char> buffer_;
@@ -57,4 +59,5 @@ class LineReader {
   std::size_t scanned_ = 0;  // no LF in [begin_, scanned_)
   bool skipping_ = false;    // inside a line that was too long
   bool atEnd_ = false;
+  int error_ = 0;
 };

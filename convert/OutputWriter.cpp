@@ -1,10 +1,11 @@
 #include "convert/OutputWriter.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
-OutputWriter::OutputWriter(int fd) : fd_(fd) { pending_.reserve(BlockSize); }
+OutputWriter::OutputWriter(const SystemCalls& system, int fd) : system_(system), fd_(fd) {
+  system_.beforeAllocation(BlockSize);
+  pending_.reserve(BlockSize);
+}
 
 bool OutputWriter::Write(std::string_view text) {
   if (pending_.size() + text.size() > BlockSize) {
@@ -26,19 +27,22 @@ bool OutputWriter::Flush() {
 
 // After a failure nothing more is written: the run is ending.
 void OutputWriter::WriteNow(std::string_view text) {
-  if (!failed_ && !WriteAll(fd_, text)) {
+  if (!failed_ && !WriteAll(system_, fd_, text)) {
     failed_ = true;
     error_ = errno;
   }
 }
 
-bool WriteAll(int fd, std::string_view text) {
+bool WriteAll(const SystemCalls& system, int fd, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
+    const long written = system.write(fd, text.data(), text.size());
     if (written < 0 && errno == EINTR) {
       continue;
     }
     if (written <= 0) {
+      if (written == 0) {
+        errno = EIO;  // nothing written and no error: the write cannot go on
+      }
       return false;
     }
     text.remove_prefix(static_cast<std::size_t>(written));

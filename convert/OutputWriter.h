@@ -1,17 +1,19 @@
 #pragma once
 // Output gathered into large writes. Where someone waits for each result (a
-// terminal), the caller flushes after each line.
+// terminal), the caller flushes after each block of input.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "convert/SystemCalls.h"
 
 class OutputWriter {
  public:
   // Gathered text is written once it reaches this size.
   static constexpr std::size_t BlockSize = 64 * 1024;
 
-  explicit OutputWriter(int fd);
+  OutputWriter(const SystemCalls& system, int fd);
   OutputWriter(const OutputWriter&) = delete;
   OutputWriter& operator=(const OutputWriter&) = delete;
 
@@ -26,11 +28,13 @@ class OutputWriter {
  private:
   void WriteNow(std::string_view text);
 
+  const SystemCalls& system_;
   int fd_;
   bool failed_ = false;
   int error_ = 0;
   std::string pending_;
 };
 
-// Writes all of `text` to `fd`, resuming after partial writes and signals.
-bool WriteAll(int fd, std::string_view text);
+// Writes all of `text` to `fd`, resuming after partial writes and signals;
+// false, with errno set, when writing fails.
+bool WriteAll(const SystemCalls& system, int fd, std::string_view text);

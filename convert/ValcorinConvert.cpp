@@ -1,13 +1,14 @@
 // valcorin-convert: the window's conversions for scripts, files and pipelines.
 
-#include <unistd.h>
-
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "convert/ConvertProgram.h"
+#include "convert/ProgramArguments.h"
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  return RunConvertProgram(arguments, {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO});
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  return RunConvertProgram(views, {0, 1, 2});
 }

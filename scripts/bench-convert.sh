@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# valcorin-convert's throughput beside awk's one-liner on the same 10 million
-# typical amounts, and its peak memory on those and on 1 GB streamed through
-# it. Builds valcorin-convert in Release (build-bench/), makes the amounts
-# file there once (euros amounts of 0.00 to 99,999.99 with two decimals, as
-# many of each length, one in ten whole, one in ten negative), then runs each program three times in
-# turn, output to /dev/null, and reports the median. Timings only mean
-# something on a quiet machine: the load average is printed first.
+# valcorin-convert beside mawk's one-liner on the same 10 million typical
+# amounts, measured two ways:
+#   - CPU time per line, both programs held to one core (taskset -c 0), so
+#     that what each line costs shows, whatever the threads;
+#   - throughput with every core free, as a user runs it.
+# Also its peak memory on those and on 1 GB streamed through it. Builds
+# valcorin-convert in Release (build-bench/), makes the amounts file there
+# once (euros amounts of 0.00 to 99,999.99 with two decimals, as many of each
+# length, one in ten whole, one in ten negative), then runs each program
+# three times each way, in turn, output to /dev/null, and reports the
+# medians. Timings only mean something on a quiet machine: the load average
+# is printed before and after.
 #   scripts/bench-convert.sh            # 10 million lines and the 1 GB check
 #   scripts/bench-convert.sh --no-1gb   # without the 1 GB check
 set -euo pipefail
@@ -15,7 +20,7 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OF
   -DVALCORIN_BUILD_WINDOW=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-bench --target valcorin-convert --parallel 2 >/dev/null
 program=build-bench/convert/valcorin-convert
-awk_program=$(readlink -f "$(command -v awk)")
+awk_program=$(readlink -f "$(command -v mawk)")
 lines=10000000
 amounts=build-bench/typical-amounts-10M.txt
 
@@ -34,7 +39,7 @@ generate() {  # generate <count>: typical amounts, one a line
 [[ -s $amounts ]] || generate "$lines" >"$amounts"
 
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
-echo "Load:   $(uptime)"
+echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Input:  $lines lines, $(du -m "$amounts" | cut -f1) MB; awk is $awk_program"
 
 # run <label> <command...>: seconds elapsed, peak resident KB and CPU seconds
@@ -47,23 +52,36 @@ run() {
 : >build-bench/times.txt
 for _ in 1 2 3; do
   run valcorin-convert "$program" --to-francs
-  run awk awk '{printf "%.2f\n", $1*6.55957}'
+  run awk "$awk_program" '{printf "%.2f\n", $1*6.55957}'
+  run valcorin-convert-1core taskset -c 0 "$program" --to-francs
+  run awk-1core taskset -c 0 "$awk_program" '{printf "%.2f\n", $1*6.55957}'
 done
+echo "Load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 awk -v lines="$lines" '
-  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " ($4 + $5); if ($3 > rss[$1]) rss[$1] = $3 }
+  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " ($4 + $5); all[$1] = all[$1] " " $2 "/" ($4 + $5)
+    if ($3 > rss[$1]) rss[$1] = $3 }
   function median(list,   n, v, i, j, t) {
     n = split(list, v, " ")
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
     return v[int((n + 1) / 2)]
   }
+  function row(label, name) {
+    printf "| %s | %.2f | %.2f M | %.2f | %.0f ns | %.1f MB |\n", label, median(seconds[name]),
+      lines / median(seconds[name]) / 1e6, median(cpu[name]), median(cpu[name]) / lines * 1e9, rss[name] / 1024
+  }
   END {
-    ours = median(seconds["valcorin-convert"]); theirs = median(seconds["awk"])
-    oursCpu = median(cpu["valcorin-convert"]); theirsCpu = median(cpu["awk"])
-    printf "\n| Program | seconds | lines/s | CPU seconds | peak memory |\n|---|--:|--:|--:|--:|\n"
-    printf "| `valcorin-convert --to-francs` | %.2f | %.2f M | %.2f | %.1f MB |\n", ours, lines / ours / 1e6, oursCpu, rss["valcorin-convert"] / 1024
-    printf "| `awk %s` | %.2f | %.2f M | %.2f | %.1f MB |\n", "\x27{printf \"%.2f\\n\", $1*6.55957}\x27", theirs, lines / theirs / 1e6, theirsCpu, rss["awk"] / 1024
-    printf "\nvalcorin-convert / awk: throughput %.2f (goal: 3 or more), CPU time per line %.2f\n", theirs / ours, oursCpu / theirsCpu
+    printf "\n| Program | seconds | lines/s | CPU seconds | CPU per line | peak memory |\n|---|--:|--:|--:|--:|--:|\n"
+    row("`valcorin-convert --to-francs`, both cores", "valcorin-convert")
+    row("`awk \047{printf \"%.2f\\n\", $1*6.55957}\047`, both cores", "awk")
+    row("`valcorin-convert --to-francs`, `taskset -c 0`", "valcorin-convert-1core")
+    row("`awk ...`, `taskset -c 0`", "awk-1core")
+    printf "\nEach run (seconds/CPU seconds):\n"
+    for (name in all) printf "  %-24s %s\n", name, all[name]
+    printf "\nCPU time per line, one core: %.2f of mawk\x27s (goal: 0.4 or less)\n",
+      median(cpu["valcorin-convert-1core"]) / median(cpu["awk-1core"])
+    printf "Throughput, both cores free: %.2f times mawk\x27s (goal: 3 or more)\n",
+      median(seconds["awk"]) / median(seconds["valcorin-convert"])
   }' build-bench/times.txt
 
 if [[ ${1:-} != --no-1gb ]]; then

@@ -53,6 +53,23 @@ def from_windows_1252(text):
                    else bytes([ord(ch)]).decode("cp1252") for ch in text)
 
 
+def terminal_safe(text):
+    """A message as it reaches a terminal: control characters escaped."""
+    named = {"\t": "\\t", "\n": "\\n", "\r": "\\r"}
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if ch in named:
+            out.append(named[ch])
+        elif code < 0x20 or code == 0x7F:
+            out.append("\\x%02X" % code)
+        elif 0x80 <= code <= 0x9F:
+            out.append("\\u%04X" % code)
+        else:
+            out.append(ch)
+    return "".join(out)
+
+
 def convert(line, to_francs):
     """(output line, message or None) for one input line."""
     if line == "":
@@ -99,7 +116,8 @@ EDGE_CASES = [
     "6559569.934404", "6559569.9344040000002", "6559569.9344040000003", "6559569.935",
     "1E-4940", "-1.81E4931", "-1.82E4931", "1E4932", "2E4932", "abc", "1,5", "1,234.5",
     "100 \u20ac", "\u20ac", "caf\u00e9", "1\u202f000", "\u0661\u0662", "\U0001f4b6", "1\t5",
-    "\u00a0\u00a0", "1\u00a0000\u00a0000",
+    "\u00a0\u00a0", "1\u00a0000\u00a0000", "\x1b]0;x\x07\x1b[2J", "1\r5", "\x7f1", "\u0081",
+    "\u0085",
 ]
 
 
@@ -115,7 +133,7 @@ def main():
             result, message = convert(line, to_francs)
             results.append(result + "\n")
             if message is not None:
-                errors.append("valcorin-convert: line %d: %s\n" % (number, message))
+                errors.append("valcorin-convert: line %d: %s\n" % (number, terminal_safe(message)))
         with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8", newline="\n") as out:
             out.write("".join(results))
         with open(os.path.join(folder, name + "-errors.txt"), "w", encoding="utf-8",

@@ -5,7 +5,7 @@
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
 # The build tree is build-<target>/. The core is built, and for Windows the
-# window too (Win32 itself, no Qt); no command-line converter, no
+# window (Win32 itself, no Qt), valcorin-convert and the installer too; no
 # benchmarks, no fuzzer, and no sanitized run (MinGW has no sanitizers; the
 # native run checks the same sources under them).
 set -euo pipefail
@@ -14,11 +14,13 @@ cd "$(dirname "$0")/.."
 target=${1:?"usage: $0 aarch64-linux-gnu|x86_64-w64-mingw32"}
 build=build-$target
 jobs=$(nproc)
-
+converter=OFF
+[[ $target == x86_64-w64-mingw32 ]] && converter=ON
 window=OFF
 [[ $target == *-w64-mingw32 ]] && window=ON
+
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=$window -DVALCORIN_BUILD_CONVERTER=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=$window -DVALCORIN_BUILD_CONVERTER=$converter \
   -DVALCORIN_BUILD_BENCHMARKS=OFF -DVALCORIN_BUILD_FUZZER=OFF -DVALCORIN_SANITIZED_CORE_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 status=0

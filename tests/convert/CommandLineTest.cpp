@@ -48,7 +48,6 @@ TEST(ParseCommandLineTest, TakesOptionsAndAmountsInAnyOrder) {
       {{"-e", "--thousands-separator= "}, Euros, "", false, true, 0, ' '},
       {{"-e", "--thousands-separator=\xC2\xA0"}, Euros, "", false, true, 0, '\xA0'},
       {{"-e", "--thousands-separator", "'"}, Euros, "", false, true, 0, '\''},
-      {{"-e", "--thousands-separator=?"}, Euros, "", false, true, 0, '?'},
       {{"-e", "--decimal-separator=\xC2\xB7"}, Euros, "", false, true, '\xB7', 0},  // middle dot
   };
   for (const auto& c : cases) {
@@ -121,6 +120,13 @@ TEST(ParseCommandLineTest, RefusesWhatCannotRun) {
       {{"-f", "--decimal-separator= "}, "--decimal-separator cannot be ' ': it would not separate"},
       {{"-f", "--decimal-separator=\xC2\xA0"},
        "--decimal-separator cannot be '\xC2\xA0': it would not separate"},
+      // '?' stands for every character the code page lacks, and any byte
+      // that is no UTF-8.
+      {{"-f", "--decimal-separator=?"},
+       "--decimal-separator cannot be '?', which stands for every character Windows-1252 lacks"},
+      {{"-f", "--thousands-separator", "?"},
+       "--thousands-separator cannot be '?', which stands for every character Windows-1252 "
+       "lacks"},
       {{"-f", "-x", "-y"}, "unknown option '-x'"},  // the first fault is told
   };
   for (const auto& c : cases) {
@@ -154,6 +160,13 @@ TEST(ApplySeparatorsTest, LocaleThenTheWindowsDecimalThenTheOptions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + Joined(c.options));
+#ifdef _WIN32
+    // Windows reads the user's locale from the system, not from LC_ALL: the
+    // core's own tests start a program in each locale.
+    if (std::string_view(c.locale) != "C") {
+      continue;
+    }
+#endif
     const SeparatorsGuard separators('#', '#');
     const EnvironmentVariableGuard locale("LC_ALL", c.locale);
     std::vector<std::string_view> arguments = c.options;

@@ -5,11 +5,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifndef _WIN32
 #include <poll.h>
+#endif
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,19 +37,26 @@ struct ProgramRun {
 
 // The program on `arguments` with `input` as its standard input, in the C
 // locale (thousands separator ','); separators and locale restored afterwards.
-ProgramRun RunProgram(const std::vector<std::string_view>& arguments,
-                      const std::string& input = {}) {
+// `outputPath`: a file to write to instead ("/dev/full").
+ProgramRun RunProgram(const std::vector<std::string_view>& arguments, const std::string& input,
+                      const SystemCalls& system, const char* outputPath = nullptr) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentVariableGuard locale("LC_ALL", "C");
   const TemporaryFile in(input);
   const TemporaryFile out;
   const TemporaryFile err;
-  const int outFd = open(out.Path().c_str(), O_WRONLY);
-  const int errFd = open(err.Path().c_str(), O_WRONLY);
-  const int status = RunConvertProgram(arguments, {in.Fd(), outFd, errFd});
+  const int outFd =
+      open(outputPath != nullptr ? outputPath : out.Path().c_str(), O_WRONLY | O_BINARY);
+  const int errFd = open(err.Path().c_str(), O_WRONLY | O_BINARY);
+  const int status = RunConvertProgram(arguments, {in.Fd(), outFd, errFd}, system);
   close(outFd);
   close(errFd);
   return {status, out.Contents(), err.Contents()};
+}
+
+ProgramRun RunProgram(const std::vector<std::string_view>& arguments,
+                      const std::string& input = {}) {
+  return RunProgram(arguments, input, PlatformSystemCalls());
 }
 
 const std::string NotAnAmount = " n'est pas une valeur en virgule flottante correcte";
@@ -101,6 +115,29 @@ TEST(ConvertProgramTest, OneResultLinePerAmount) {
        0,
        "6 562,85\n",
        ""},
+      {"control characters escaped in messages only",
+       {"-f"},
+       "\x1B]0;x\a\x1B[2J\n1\r5\n2\n",
+       1,
+       "\n\n13.12\n",
+       "valcorin-convert: line 1: '\\x1B]0;x\\x07\\x1B[2J'" + NotAnAmount +
+           "\n"
+           "valcorin-convert: line 2: '1\\r5'" +
+           NotAnAmount + "\n"},
+      {"control characters of arguments escaped",
+       {"-e",
+        "\x9B"
+        "1\t"},
+       "",
+       1,
+       "\n",
+       "valcorin-convert: argument 1: '?1\\t'" + NotAnAmount + "\n"},
+      {"last line without LF after a too long one",
+       {"-f"},
+       std::string(70000, '0') + "\n2",
+       1,
+       "\n13.12\n",
+       "valcorin-convert: line 1: longer than 65536 bytes, not read\n"},
       {"too long a line",
        {"-f"},
        "1\n" + std::string(70000, '0') + "\n2\n",
@@ -128,6 +165,11 @@ TEST(ConvertProgramTest, UsageErrorsHelpAndVersion) {
        2,
        "",
        "valcorin-convert: say which way: --to-francs (-f) or --to-euros (-e)\n"
+       "Try 'valcorin-convert --help'.\n"},
+      {{"-f", "--bogus\x1B[2J"},
+       2,
+       "",
+       "valcorin-convert: unknown option '--bogus\\x1B[2J'\n"
        "Try 'valcorin-convert --help'.\n"},
       {{"-f", "--bogus"},
        2,
@@ -213,6 +255,7 @@ TEST(ConvertProgramTest, StrictStopsInTheMiddleOfALongInput) {
   }
 }
 
+#ifndef _WIN32
 // A program at the other end of two pipes writes one amount and waits for
 // its result before it writes the next: each result must come out before the
 // converter waits for more input, or both would wait for ever.
@@ -250,6 +293,188 @@ TEST(ConvertProgramTest, WritesWhatItHasBeforeWaitingForInput) {
   close(toProgram[0]);
   close(fromProgram[0]);
   close(errorFd);
+}
+
+#endif  // pipes and poll: POSIX only
+
+}  // namespace
+
+namespace {
+
+// Lines of every kind, and the output a run with every thread started gives.
+struct LongInput {
+  std::string input;
+  ProgramRun expected;
+};
+
+const LongInput& MixedLines() {
+  static const LongInput lines = [] {
+    const char* const texts[] = {"100", "12.50", "", "abc", "152449.0151", "7\r"};
+    LongInput made;
+    for (int i = 0; i < 80000; ++i) {
+      made.input += std::string(texts[i % 6]) + std::to_string(i % 7) + (i % 3 ? "\n" : "\r\n");
+    }
+    made.expected = RunProgram({"-f"}, made.input);
+    return made;
+  }();
+  return lines;
+}
+
+// Whole result lines, the first ones of `all`.
+bool IsLeadingLines(const std::string& part, const std::string& all) {
+  return all.starts_with(part) && (part.empty() || part.back() == '\n');
+}
+
+// Someone at a terminal sees the results of what was read before the
+// program reads on, even where the input would not wait (a file).
+TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
+  SystemCalls system = PlatformSystemCalls();
+  system.isTerminal = [](int) { return true; };
+  system.inputWouldWait = [](int) { return false; };
+  std::string written;
+  system.write = [&written](int, const char* data, std::size_t size) {
+    written.append(data, size);
+    return static_cast<long>(size);
+  };
+  const char* const blocks[] = {"100\n", "1000\n", ""};
+  std::vector<std::string> writtenBeforeEachRead;
+  system.read = [&](int, char* data, std::size_t size) {
+    const std::string_view block = blocks[std::min<std::size_t>(writtenBeforeEachRead.size(), 2)];
+    writtenBeforeEachRead.push_back(written);
+    const std::size_t count = std::min(size, block.size());
+    std::copy_n(block.data(), count, data);
+    return static_cast<long>(count);
+  };
+  const ProgramRun run = RunProgram({"-f"}, "", system);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(writtenBeforeEachRead,
+            (std::vector<std::string>{"", "655.96\n", "655.96\n6,559.57\n"}));
+}
+
+// Where threads cannot start (a process limit, memory for their stacks),
+// the calling thread converts every batch itself: no line is lost.
+TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
+  const LongInput& lines = MixedLines();
+  ASSERT_EQ(lines.expected.status, 1);
+  for (const unsigned processors : {1U, 2U, 4U}) {
+    for (const int threadsThatStart : {0, 1, 8}) {
+      SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
+                   " threads start");
+      SystemCalls system = PlatformSystemCalls();
+      system.usableProcessors = [processors] { return processors; };
+      int started = 0;
+      system.startThread = [&started, threadsThatStart](std::function<void()> work) {
+        if (started++ >= threadsThatStart) {
+          throw std::system_error(EAGAIN, std::generic_category(), "thread");
+        }
+        return std::thread(std::move(work));
+      };
+      const ProgramRun run = RunProgram({"-f"}, lines.input, system);
+      EXPECT_EQ(run.status, lines.expected.status);
+      EXPECT_TRUE(run.output == lines.expected.output);
+      EXPECT_EQ(run.output.size(), lines.expected.output.size());
+      EXPECT_TRUE(run.errors == lines.expected.errors);
+    }
+  }
+}
+
+// Memory that runs out, before the run or while a worker or the calling
+// thread converts a batch: the run fails as a whole with one message, and
+// what it wrote before is the results of the first lines, in order.
+TEST(ConvertProgramTest, MemoryThatRunsOutEndsTheRunLoudly) {
+  const LongInput& lines = MixedLines();
+  for (const unsigned processors : {1U, 2U}) {
+    for (const int failingAllocation : {1, 2, 7, 11}) {
+      SCOPED_TRACE(std::to_string(processors) + " cores, allocation " +
+                   std::to_string(failingAllocation) + " fails");
+      SystemCalls system = PlatformSystemCalls();
+      system.usableProcessors = [processors] { return processors; };
+      std::atomic<int> allocations = 0;
+      system.beforeAllocation = [&allocations, failingAllocation](std::size_t) {
+        if (++allocations == failingAllocation) {
+          throw std::bad_alloc();
+        }
+      };
+      const ProgramRun run = RunProgram({"-f"}, lines.input, system);
+      EXPECT_EQ(run.status, ExitRunFailed);
+      EXPECT_TRUE(IsLeadingLines(run.output, lines.expected.output));
+      EXPECT_LT(run.output.size(), lines.expected.output.size());
+      EXPECT_TRUE(run.errors.ends_with("valcorin-convert: out of memory\n")) << run.errors;
+      EXPECT_TRUE(lines.expected.errors.starts_with(run.errors.substr(
+          0, run.errors.size() - std::strlen("valcorin-convert: out of memory\n"))));
+    }
+  }
+}
+
+// Output that cannot be written is reported alike for the help, the
+// version and the results; a failed read with the read's own error, not
+// that of the writes made before the report.
+TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
+  const SystemCalls fullOutput = PlatformSystemCalls();
+  SystemCalls failingInput = PlatformSystemCalls();
+  int reads = 0;
+  failingInput.read = [&reads](int fd, char* data, std::size_t size) -> long {
+    if (++reads == 1) {
+      return read(fd, data, std::min<std::size_t>(size, 4));
+    }
+    errno = EIO;
+    return -1;
+  };
+  failingInput.write = [](int fd, const char* data, std::size_t size) {
+    const long written = write(fd, data, size);
+    errno = EAGAIN;  // what a write may leave behind
+    return written;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    const SystemCalls& system;
+    const char* outputPath;
+    int status;
+    std::string output;
+    std::string errors;
+  } cases[] = {
+      {"help",
+       {"--help"},
+       fullOutput,
+       "/dev/full",
+       1,
+       "",
+       "valcorin-convert: cannot write the output: No space left on device\n"},
+      {"version",
+       {"--version"},
+       fullOutput,
+       "/dev/full",
+       1,
+       "",
+       "valcorin-convert: cannot write the output: No space left on device\n"},
+      {"results",
+       {"-f", "1"},
+       fullOutput,
+       "/dev/full",
+       1,
+       "",
+       "valcorin-convert: cannot write the output: No space left on device\n"},
+      {"read",
+       {"-f"},
+       failingInput,
+       nullptr,
+       1,
+       "655.96\n",
+       "valcorin-convert: cannot read the input: Input/output error\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+#ifdef _WIN32
+    if (c.outputPath != nullptr) {
+      continue;  // no /dev/full
+    }
+#endif
+    const ProgramRun run = RunProgram(c.arguments, "100\n200\n", c.system, c.outputPath);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.errors, c.errors);
+  }
 }
 
 }  // namespace

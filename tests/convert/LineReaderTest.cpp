@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,28 +15,52 @@
 
 namespace {
 
-// Everything the reader hands out, one entry per call: the line, or
-// "<too long>"; "<error>" when reading fails.
-std::vector<std::string> ReadAll(int fd, std::size_t maxLineLength, int* reads = nullptr) {
+// Every line the reader hands out, split out of its blocks as the converter
+// splits them: "<too long>" for a line skipped, "<error>" when reading fails,
+// and "<no LF>" after a line without LF that is not the input's last.
+std::vector<std::string> ReadAll(int fd, std::size_t maxLineLength, const SystemCalls& system,
+                                 int* reads = nullptr) {
   LineReader reader(
-      fd,
+      fd, system,
       [reads] {
         if (reads != nullptr) ++*reads;
       },
       maxLineLength);
   std::vector<std::string> lines;
-  std::string_view line;
+  std::string_view block;
+  bool lastLineGiven = false;
   while (true) {
-    const LineReader::Status status = reader.Next(line);
+    const LineReader::Status status = reader.Next(block);
     if (status == LineReader::Status::End) {
       return lines;
+    }
+    if (lastLineGiven) {
+      lines.emplace_back("<no LF>");
     }
     if (status == LineReader::Status::Error) {
       lines.emplace_back("<error>");
       return lines;
     }
-    lines.emplace_back(status == LineReader::Status::TooLong ? "<too long>" : std::string(line));
+    if (status == LineReader::Status::TooLong) {
+      lines.emplace_back("<too long>");
+      continue;
+    }
+    EXPECT_FALSE(block.empty());
+    while (!block.empty()) {
+      const std::size_t lineFeed = block.find('\n');
+      std::string_view line = block.substr(0, lineFeed);
+      lastLineGiven = lineFeed == std::string_view::npos;
+      block.remove_prefix(lastLineGiven ? block.size() : lineFeed + 1);
+      if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+      }
+      lines.emplace_back(line);
+    }
   }
+}
+
+std::vector<std::string> ReadAll(int fd, std::size_t maxLineLength, int* reads = nullptr) {
+  return ReadAll(fd, maxLineLength, PlatformSystemCalls(), reads);
 }
 
 using Lines = std::vector<std::string>;
@@ -81,6 +107,12 @@ TEST(LineReaderTest, SkipsLinesAboveTheLongestAndGoesOn) {
       {"one byte more", "123456789\n1\n", {"<too long>", "1"}},
       {"much longer", std::string(100, '7') + "\n2\n", {"<too long>", "2"}},
       {"too long at the end", "1\n" + std::string(100, '7'), {"1", "<too long>"}},
+      {"longest line with CR at the end", "1\n12345678\r", {"1", "12345678"}},
+      {"one byte more with CR LF", "123456789\r\n1\n", {"<too long>", "1"}},
+      {"too long between short lines",
+       "1\n2\n123456789\n3\n12345678\r\n4\n",
+       {"1", "2", "<too long>", "3", "12345678", "4"}},
+      {"CR inside a line one byte too long", "1234567\r9\n1\n", {"<too long>", "1"}},
       {"too long twice",
        std::string(30, '7') + "\n" + std::string(30, '8') + "\n",
        {"<too long>", "<too long>"}},
@@ -109,21 +141,44 @@ TEST(LineReaderTest, LinesAcrossReadsComeOutWhole) {
   }
 }
 
-// The batches take what the buffer holds of complete lines in one piece, line
-// ends as read; the partial line behind them comes from Next.
-TEST(LineReaderTest, HandsOverCompleteLinesWhole) {
+// Complete lines come out in blocks, with their line ends as read; the
+// input's last line, without LF, on its own at the end.
+TEST(LineReaderTest, HandsOutBlocksOfCompleteLines) {
   const TemporaryFile file("1\n2\r\n\n34\r\r\n5");
-  LineReader reader(file.Fd(), [] {});
-  std::string_view text;
-  EXPECT_FALSE(reader.TakeCompleteLines(text));  // nothing read yet
-  ASSERT_EQ(reader.Next(text), LineReader::Status::Line);
-  EXPECT_EQ(text, "1");
-  ASSERT_TRUE(reader.TakeCompleteLines(text));
-  EXPECT_EQ(text, "2\r\n\n34\r\r\n");
-  EXPECT_FALSE(reader.TakeCompleteLines(text));  // only the partial "5" is left
-  ASSERT_EQ(reader.Next(text), LineReader::Status::Line);
-  EXPECT_EQ(text, "5");
-  EXPECT_EQ(reader.Next(text), LineReader::Status::End);
+  const SystemCalls system = PlatformSystemCalls();
+  LineReader reader(file.Fd(), system, [] {});
+  std::string_view block;
+  ASSERT_EQ(reader.Next(block), LineReader::Status::Lines);
+  EXPECT_EQ(block, "1\n2\r\n\n34\r\r\n");
+  ASSERT_EQ(reader.Next(block), LineReader::Status::Lines);
+  EXPECT_EQ(block, "5");
+  EXPECT_EQ(reader.Next(block), LineReader::Status::End);
+}
+
+// Reads that give a few bytes at a time, or are interrupted by a signal
+// before they give anything, change nothing in the lines.
+TEST(LineReaderTest, ShortAndInterruptedReadsGiveTheSameLines) {
+  std::vector<std::string> expected;
+  std::string input;
+  for (int i = 0; i < 300; ++i) {
+    std::string line(static_cast<std::size_t>(i % 11), static_cast<char>('a' + i % 26));
+    input += line + (i % 4 == 0 ? "\r\n" : "\n");
+    expected.push_back(i % 11 > 8 ? "<too long>" : line);
+  }
+  for (const long chunk : {1L, 2L, 3L, 7L}) {
+    SCOPED_TRACE(chunk);
+    SystemCalls system = PlatformSystemCalls();
+    int calls = 0;
+    system.read = [&calls, chunk](int fd, char* data, std::size_t size) -> long {
+      if (++calls % 3 == 0) {
+        errno = EINTR;
+        return -1;
+      }
+      return read(fd, data, std::min(size, static_cast<std::size_t>(chunk)));
+    };
+    const TemporaryFile file(input);
+    EXPECT_EQ(ReadAll(file.Fd(), 8, system), expected);
+  }
 }
 
 TEST(LineReaderTest, CallsBackBeforeEveryRead) {
@@ -133,10 +188,22 @@ TEST(LineReaderTest, CallsBackBeforeEveryRead) {
   EXPECT_EQ(reads, 2);  // the data, then the end
 }
 
-TEST(LineReaderTest, ReportsAFailedRead) {
+// The error is the read's own, whatever changes errno afterwards (the
+// caller writes out what it holds before it reports the failure).
+TEST(LineReaderTest, ReportsAFailedReadWithItsOwnError) {
+#ifdef _WIN32
+  const int writeOnly = open("NUL", O_WRONLY);
+#else
   const int writeOnly = open("/dev/null", O_WRONLY);
+#endif
   ASSERT_GE(writeOnly, 0);
-  EXPECT_EQ(ReadAll(writeOnly, 4), std::vector<std::string>{"<error>"});
+  const SystemCalls system = PlatformSystemCalls();
+  LineReader reader(writeOnly, system, [] {});
+  std::string_view block;
+  EXPECT_EQ(reader.Next(block), LineReader::Status::Error);
+  errno = ENOSPC;
+  EXPECT_EQ(reader.Error(), EBADF);
+  EXPECT_EQ(reader.Next(block), LineReader::Status::Error);  // and it stays failed
   close(writeOnly);
 }
 

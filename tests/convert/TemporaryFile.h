@@ -9,11 +9,20 @@
 #include <string>
 #include <string_view>
 
+// Files are opened in binary mode: on Windows, text mode would turn each LF
+// written into CR LF.
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
 class TemporaryFile {
  public:
   explicit TemporaryFile(std::string_view contents = {}) {
-    std::string pattern = "/tmp/valcorin-convert-test-XXXXXX";
+    std::string pattern = TemporaryFolder() + "/valcorin-convert-test-XXXXXX";
     const int writer = mkstemp(pattern.data());
+#ifdef _WIN32
+    _setmode(writer, O_BINARY);
+#endif
     path_ = pattern;
     std::size_t written = 0;
     while (written < contents.size()) {
@@ -24,7 +33,7 @@ class TemporaryFile {
       written += static_cast<std::size_t>(count);
     }
     close(writer);
-    fd_ = open(path_.c_str(), O_RDONLY);
+    fd_ = open(path_.c_str(), O_RDONLY | O_BINARY);
   }
   ~TemporaryFile() {
     close(fd_);
@@ -40,7 +49,7 @@ class TemporaryFile {
   // The whole file as it is now.
   std::string Contents() const {
     std::string contents;
-    const int reader = open(path_.c_str(), O_RDONLY);
+    const int reader = open(path_.c_str(), O_RDONLY | O_BINARY);
     char block[4096];
     ssize_t count = 0;
     while ((count = read(reader, block, sizeof block)) > 0) {
@@ -51,6 +60,15 @@ class TemporaryFile {
   }
 
  private:
+  static std::string TemporaryFolder() {
+#ifdef _WIN32
+    const char* folder = std::getenv("TEMP");
+    return folder != nullptr ? folder : ".";
+#else
+    return "/tmp";
+#endif
+  }
+
   std::string path_;
   int fd_ = -1;
 };

@@ -3,13 +3,27 @@
 # texts of every kind against the exact model's (tests/convert/data, made by
 # scripts/convert_reference.py), arguments against standard input, CR LF,
 # exit statuses, and a streamed input of 50 MB in constant memory.
-#   ValcorinConvertTest.sh <valcorin-convert> <data folder>
+#   ValcorinConvertTest.sh [--windows] <data folder> <valcorin-convert command...>
+# --windows: the program is a Windows one (run under Wine by the command):
+# the checks only a POSIX system can make (memory limits and peak memory,
+# /dev/full) are left out.
 set -uo pipefail
-program=$1
-data=$2
+windows=false
+if [[ $1 == --windows ]]; then
+  windows=true
+  shift
+fi
+data=$1
+shift
+command=("$@")
+# The program as the checks below run it.
+program() { "${command[@]}" "$@"; }
+program=program
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C  # thousands separator ','
+# Wine hands the arguments over in the locale's character set: UTF-8 then.
+$windows && export LC_ALL=C.UTF-8
 failures=0
 
 fail() {
@@ -61,17 +75,49 @@ head -1 "$work/help" | grep -q "^Usage: valcorin-convert" || fail "--help writes
 [[ $(printf '100\n' | "$program" -f --strict) == "655.96" ]] || fail "reading standard input"
 [[ $(printf 'abc\n100\n' | "$program" -f --strict 2>/dev/null | wc -c) == 0 ]] || fail "--strict goes on"
 
+# Output that cannot be written, for the help as for results; '?' refused;
+# escapes from the input shown, not sent to the terminal.
+if ! $windows; then
+  expect_status 1 "--help to a full disk" -- "$program" --help >/dev/full 2>"$work/full"
+  grep -q "^valcorin-convert: cannot write the output: " "$work/full" || fail "--help to a full disk: no message"
+fi
+expect_status 2 "'?' as separator" -- "$program" -f --decimal-separator='?' 1 >/dev/null 2>&1
+printf '\033]0;x\a\033[2J\n' | "$program" -f 2>"$work/escapes" >/dev/null
+grep -q "'\\\\x1B\]0;x\\\\x07\\\\x1B\[2J'" "$work/escapes" && ! grep -q $'\033' "$work/escapes" ||
+  fail "escape sequences of the input reach the terminal: $(od -c "$work/escapes" | head -3)"
+
+# A million lines under memory limits: where no worker thread can have its
+# stack, the calling thread converts every batch; where even that fails, the
+# run says so and ends with status 2, never with lines lost and status 0.
+if ! $windows; then
+  awk 'BEGIN { for (i = 1; i <= 1000000; i++) printf "%d.%02d\n", i % 100000, i % 100 }' >"$work/million"
+  "$program" -f <"$work/million" >"$work/million-expected"
+  for limit in 8000 16000 80000; do
+    status=0
+    (ulimit -v $limit && exec "${command[@]}" -f) <"$work/million" >"$work/limited" 2>"$work/limited-err" || status=$?
+    if [[ $status == 0 ]]; then
+      cmp -s "$work/limited" "$work/million-expected" || fail "ulimit -v $limit: lines lost with status 0"
+    elif [[ $status != 2 ]] || ! grep -qx "valcorin-convert: out of memory" "$work/limited-err"; then
+      fail "ulimit -v $limit: status $status, $(head -c 200 "$work/limited-err")"
+    fi
+  done
+fi
+
 # 50 MB of amounts made on the fly and piped through: every line comes out,
-# and peak memory stays small.
-awk 'BEGIN { for (i = 0; i < 5000000; i++) printf "%d.%02d\n", (i * 7919) % 1000000, i % 100 }' |
-  /usr/bin/time -f '%M' -o "$work/rss" "$program" -e 2>"$work/stream-err" | awk '
+# and peak memory stays small (on Linux, where it is the program's own).
+lines=5000000
+$windows && lines=500000  # Wine's pipes are slower; the memory is Wine's
+awk -v lines=$lines 'BEGIN { for (i = 0; i < lines; i++) printf "%d.%02d\n", (i * 7919) % 1000000, i % 100 }' |
+  /usr/bin/time -f '%M' -o "$work/rss" "${command[@]}" -e 2>"$work/stream-err" | awk -v lines=$lines '
     NR == 1 && $0 != "0.00" { bad = 1 }
     NR == 2 && $0 != "1,207.25" { bad = 1 }   # 7919.01 / 6.55957
-    END { if (bad || NR != 5000000) exit 1 }' || fail "streamed input: wrong results or line count"
+    END { if (bad || NR != lines) exit 1 }' || fail "streamed input: wrong results or line count"
 [[ -s $work/stream-err ]] && fail "streamed input: messages $(head -2 "$work/stream-err")"
-rss=$(tail -1 "$work/rss")
-((rss < 10240)) || fail "streamed input: peak memory $rss KB, over 10 MB"
-echo "50 MB streamed, peak resident memory ${rss} KB"
+if ! $windows; then
+  rss=$(tail -1 "$work/rss")
+  ((rss < 10240)) || fail "streamed input: peak memory $rss KB, over 10 MB"
+  echo "50 MB streamed, peak resident memory ${rss} KB"
+fi
 
 ((failures == 0)) || exit 1
 echo "all passed"

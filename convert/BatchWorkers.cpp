@@ -1,0 +1,94 @@
+#include "convert/BatchWorkers.h"
+
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// Room in the queue: more batches are never under way at once.
+constexpr std::size_t QueueRoom = 256;
+
+}  // namespace
+
+BatchWorkers::BatchWorkers(std::size_t threads, const SystemCalls& system,
+                           const ConversionSettings& settings)
+    : system_(system), settings_(settings), waiting_(QueueRoom) {
+  threads_.reserve(threads);
+  for (std::size_t i = 0; i < threads; ++i) {
+    try {
+      threads_.push_back(system_.startThread([this] { Work(); }));
+    } catch (const std::system_error&) {
+      break;  // the calling thread converts what the workers do not
+    }
+  }
+}
+
+BatchWorkers::~BatchWorkers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  workToDo_.notify_all();
+  for (std::thread& thread : threads_) {
+    thread.join();
+  }
+}
+
+void BatchWorkers::Submit(Batch& batch) {
+  {
+    const std::lock_guard lock(mutex_);
+    batch.state = Batch::State::Waiting;
+    waiting_[(firstWaiting_ + waitingCount_) % waiting_.size()] = &batch;
+    ++waitingCount_;
+  }
+  workToDo_.notify_one();
+}
+
+void BatchWorkers::Complete(Batch& batch) {
+  std::unique_lock lock(mutex_);
+  if (batch.state == Batch::State::Waiting) {
+    // Being the oldest, it is the first in the queue: take it up here.
+    firstWaiting_ = (firstWaiting_ + 1) % waiting_.size();
+    --waitingCount_;
+    batch.state = Batch::State::Converting;
+    lock.unlock();
+    Convert(batch);
+    lock.lock();
+    batch.state = Batch::State::Converted;
+    return;
+  }
+  workDone_.wait(lock, [&batch] { return batch.state == Batch::State::Converted; });
+}
+
+void BatchWorkers::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    workToDo_.wait(lock, [this] { return stopping_ || waitingCount_ > 0; });
+    if (stopping_) {
+      return;
+    }
+    Batch& batch = *waiting_[firstWaiting_];
+    firstWaiting_ = (firstWaiting_ + 1) % waiting_.size();
+    --waitingCount_;
+    batch.state = Batch::State::Converting;
+    lock.unlock();
+    Convert(batch);
+    lock.lock();
+    batch.state = Batch::State::Converted;
+    workDone_.notify_all();
+  }
+}
+
+// Whatever goes wrong stays with the batch, for the caller to report.
+void BatchWorkers::Convert(Batch& batch) noexcept {
+  try {
+    // Results take about as many bytes as their lines, a few more for the
+    // thousands separators: set aside once, the room serves every batch.
+    const std::size_t room = batch.lines.size() + batch.lines.size() / 2;
+    system_.beforeAllocation(room);
+    batch.converted.output.reserve(room);
+    ConvertLines(batch.lines, batch.firstLine, settings_, batch.converter, batch.converted);
+  } catch (...) {
+    batch.failure = std::current_exception();
+  }
+}

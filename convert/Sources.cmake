@@ -1,0 +1,19 @@
+# valcorin-convert's sources but for its main, with their full paths, for
+# this folder and for the fuzz project, which compiles them again.
+set(valcorin_convert_sources
+  BatchPipeline.cpp
+  BatchWorkers.cpp
+  CommandLine.cpp
+  ConvertProgram.cpp
+  LineBatch.cpp
+  LineConverter.cpp
+  LineReader.cpp
+  OutputWriter.cpp
+  TerminalSafeText.cpp)
+# What the program asks of the operating system: one file for each platform.
+if(WIN32)
+  list(APPEND valcorin_convert_sources SystemCallsWindows.cpp)
+else()
+  list(APPEND valcorin_convert_sources SystemCallsPosix.cpp)
+endif()
+list(TRANSFORM valcorin_convert_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
