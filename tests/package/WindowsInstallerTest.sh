@@ -49,9 +49,16 @@ if [[ -z $installer ]]; then
   echo "FAIL: no installer in $1"
   exit 1
 fi
+# One Wine session for the whole test, begun here once the prefix is idle
+# (made first if need be): a server kept running, so that no program of the
+# test starts while the server of the one before is shutting down (Wine
+# then fails with "a wine server seems to be running, but I cannot connect
+# to it"). It is stopped at the end, which saves the registry.
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+[[ -d $WINEPREFIX ]] || "$wine_run" cmd /c exit >/dev/null 2>&1 || true
 "$wineserver" -w
-trap '"$wineserver" -w' EXIT
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true; "$wineserver" -w' EXIT
 
 # --- Silent install ---------------------------------------------------------
 status=0
