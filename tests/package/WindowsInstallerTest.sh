@@ -20,7 +20,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 wine_run=$root/scripts/run-under-wine.sh
-installer=$(find "$1" -maxdepth 1 -name 'Valcorin-*-win64.exe' | head -n 1)
+installer_dir=$1
+installer=$(find "$installer_dir" -maxdepth 1 -name 'Valcorin-*-win64.exe' | head -n 1)
 shift
 programs=("$@")
 : "${WINEPREFIX:?names the Wine prefix of the build}"
@@ -46,9 +47,10 @@ registry_value() {
 key_exists() { "$wine_run" reg query "$1" >/dev/null 2>&1; }
 
 if [[ -z $installer ]]; then
-  echo "FAIL: no installer in $1"
+  echo "FAIL: no installer in $installer_dir"
   exit 1
 fi
+
 # One Wine session for the whole test, begun here once the prefix is idle
 # (made first if need be): a server kept running, so that no program of the
 # test starts while the server of the one before is shutting down (Wine
