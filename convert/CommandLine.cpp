@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "convert/LineConverter.h"
+#include "convert/TextSubstitution.h"
+#include "convert/Translation.h"
 #include "core/AmountText.h"
 #include "core/Windows1252.h"
 
@@ -35,20 +37,21 @@ std::variant<char, UsageError> SeparatorValue(std::string_view option, std::stri
   // byte, becomes when an amount is read: as a separator it would take them
   // all for one.
   if (value == "?") {
-    return UsageError{std::string(option) +
-                      " cannot be '?', which stands for every character Windows-1252 lacks"};
+    return UsageError{Substituted(
+        Translated("%1 cannot be '?', which stands for every character Windows-1252 lacks"),
+        {option})};
   }
   const std::string bytes = Utf8ToWindows1252(value);
   const bool oneCharacter = bytes.size() == 1 && bytes.front() != UnrepresentableCharacter;
   if (!oneCharacter) {
-    return UsageError{std::string(option) + " takes one character that Windows-1252 holds, not '" +
-                      std::string(value) + "'"};
+    return UsageError{Substituted(
+        Translated("%1 takes one character that Windows-1252 holds, not '%2'"), {option, value})};
   }
   const char separator = bytes.front();
   const bool removedByCleaning = separator == ' ' || separator == '\xA0';
   if (ReadsAsPartOfAnAmount(separator) || (isDecimal && removedByCleaning)) {
-    return UsageError{std::string(option) + " cannot be '" + std::string(value) +
-                      "': it would not separate"};
+    return UsageError{
+        Substituted(Translated("%1 cannot be '%2': it would not separate"), {option, value})};
   }
   return separator;
 }
@@ -70,10 +73,10 @@ class ArgumentReader {
       return options_;
     }
     if (directionsConflict_) {
-      return UsageError{"--to-francs and --to-euros exclude each other"};
+      return UsageError{Translated("--to-francs and --to-euros exclude each other")};
     }
     if (!direction_) {
-      return UsageError{"say which way: --to-francs (-f) or --to-euros (-e)"};
+      return UsageError{Translated("say which way: --to-francs (-f) or --to-euros (-e)")};
     }
     options_.direction = *direction_;
     return options_;
@@ -106,7 +109,7 @@ class ArgumentReader {
     if (name == "--decimal-separator" || name == "--thousands-separator") {
       TakeSeparator(name, attached);
     } else if (attached) {
-      Fail(std::string(name) + " takes no value");
+      Fail(Substituted(Translated("%1 takes no value"), {name}));
     } else {
       TakeFlag(name);
     }
@@ -128,7 +131,7 @@ class ArgumentReader {
         options_.action = ProgramAction::ShowVersion;
       }
     } else {
-      Fail("unknown option '" + std::string(name) + "'");
+      Fail(Substituted(Translated("unknown option '%1'"), {name}));
     }
   }
 
@@ -139,7 +142,7 @@ class ArgumentReader {
 
   void TakeSeparator(std::string_view name, std::optional<std::string_view> attached) {
     if (!attached && index_ == arguments_.size()) {
-      Fail(std::string(name) + " needs a character");
+      Fail(Substituted(Translated("%1 needs a character"), {name}));
       return;
     }
     const std::string_view value = attached ? *attached : arguments_[index_++];
@@ -187,15 +190,16 @@ std::optional<UsageError> ApplySeparators(const ConvertOptions& options) {
     return std::nullopt;
   }
   if (ThousandSeparator == DecimalSeparator) {
-    return UsageError{"the decimal and the thousands separator would both be '" +
-                      Shown(DecimalSeparator) +
-                      "'; choose another with --thousands-separator, or --no-grouping"};
+    return UsageError{Substituted(Translated("the decimal and the thousands separator would both "
+                                             "be '%1'; choose another with "
+                                             "--thousands-separator, or --no-grouping"),
+                                  {Shown(DecimalSeparator)})};
   }
   return std::nullopt;
 }
 
 std::string HelpText() {
-  return R"(Usage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]...
+  return Translated(R"(Usage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]...
 Converts amounts between euros and French francs at 6.55957 francs to one
 euro, with the results the Valcorin window shows: two decimals, rounded half
 away from zero, refused above 152449.015 euros or 6559569.934404 francs.
@@ -219,7 +223,7 @@ digit or '.' is an amount; after -- every argument is one.
 Exit status: 0 when every amount converted, 1 when some did not (or input or
 output failed), 2 for a usage error or a run that failed as a whole (out of
 memory).
-)";
+)");
 }
 
 std::string VersionText() { return "valcorin-convert " VALCORIN_VERSION "\n"; }

@@ -12,16 +12,27 @@
 #include "convert/LineConverter.h"
 #include "convert/LineReader.h"
 #include "convert/OutputWriter.h"
+#include "convert/TextSubstitution.h"
+#include "convert/Translation.h"
 
 namespace {
 
 std::string CannotWriteMessage(int error) {
-  return MessageLine(std::string("cannot write the output: ") + std::strerror(error));
+  return MessageLine(
+      Substituted(Translated("cannot write the output: %1"), {std::strerror(error)}));
 }
 
 int ReportUsageError(const UsageError& error, const SystemCalls& system, int fd) {
-  WriteAll(system, fd, MessageLine(error.message) + "Try 'valcorin-convert --help'.\n");
+  WriteAll(system, fd,
+           MessageLine(error.message) + Translated("Try 'valcorin-convert --help'.") + "\n");
   return ExitUsageError;
+}
+
+// Out of memory, the message is written in pieces, without building it.
+void ReportFailure(const SystemCalls& system, int fd, const char* message) {
+  WriteAll(system, fd, "valcorin-convert: ");
+  WriteAll(system, fd, message);
+  WriteAll(system, fd, "\n");
 }
 
 // --help and --version: a failed write is reported as any output's.
@@ -43,8 +54,20 @@ class ConversionRun {
         streams_(streams),
         system_(system),
         output_(system, streams.output),
-        eachBlockAtOnce_(system.isTerminal(streams.output)) {}
+        outputIsTerminal_(system.isTerminal(streams.output)) {}
 
+  // The amounts given, or else the input's lines. What was converted
+  // before a failure is written before the failure is reported.
+  int Convert(const std::vector<std::string_view>& amounts) {
+    try {
+      return amounts.empty() ? ConvertInput() : ConvertArguments(amounts);
+    } catch (...) {
+      output_.Flush();
+      throw;
+    }
+  }
+
+ private:
   int ConvertArguments(const std::vector<std::string_view>& amounts) {
     LineConverter converter(settings_.direction, settings_.grouping);
     std::size_t number = 0;
@@ -59,21 +82,10 @@ class ConversionRun {
     return Finish();
   }
 
-  // What was converted before a failure is written before it is reported.
-  int ConvertInput() {
-    try {
-      return ConvertInputInBatches();
-    } catch (...) {
-      output_.Flush();
-      throw;
-    }
-  }
-
- private:
   // Before the reader waits for input, everything read so far is converted
   // and written: nothing is held back while the program waits. Someone
   // watching a terminal gets the results of each block as it comes in.
-  int ConvertInputInBatches() {
+  int ConvertInput() {
     BatchPipeline pipeline(settings_, system_, system_.usableProcessors(),
                            LineReader::DefaultMaxLineLength,
                            [this](const ConvertedLines& converted) { return Deliver(converted); });
@@ -91,7 +103,7 @@ class ConversionRun {
       switch (reader.Next(lines)) {
         case LineReader::Status::Lines:
           pipeline.Add(lines);
-          if (eachBlockAtOnce_) {
+          if (outputIsTerminal_) {
             writeEverything();
           }
           break;
@@ -112,17 +124,40 @@ class ConversionRun {
   // Writes results and messages in order; false when the run stops here.
   bool Deliver(const ConvertedLines& converted) {
     failed_ = failed_ || converted.failed;
-    const bool written = output_.Write(converted.output);
-    // No flush before a message: on a terminal every line is out already, and
-    // elsewhere the two streams go their own ways, as every buffered filter's do.
-    WriteAll(system_, streams_.error, converted.messages);
-    return written && !converted.stopped;
+    if (outputIsTerminal_) {
+      WriteEachMessageInItsPlace(converted);
+    } else {
+      // Elsewhere the two streams go their own ways, as every buffered
+      // filter's do.
+      output_.Write(converted.output);
+      WriteAll(system_, streams_.error, converted.messages);
+    }
+    return !output_.HasFailed() && !converted.stopped;
+  }
+
+  // On a terminal, where both streams show together, a message comes right
+  // after its line's result, as the user reads them.
+  void WriteEachMessageInItsPlace(const ConvertedLines& converted) {
+    const std::string_view output = converted.output;
+    const std::string_view messages = converted.messages;
+    std::size_t outputWritten = 0;
+    std::size_t messagesWritten = 0;
+    for (const ConvertedLines::MessagePlace& place : converted.messagePlaces) {
+      output_.Write(output.substr(outputWritten, place.outputBefore - outputWritten));
+      output_.Flush();
+      WriteAll(system_, streams_.error,
+               messages.substr(messagesWritten, place.messagesEnd - messagesWritten));
+      outputWritten = place.outputBefore;
+      messagesWritten = place.messagesEnd;
+    }
+    output_.Write(output.substr(outputWritten));
   }
 
   int FailReading(int error) {
     output_.Flush();
-    WriteAll(system_, streams_.error,
-             MessageLine(std::string("cannot read the input: ") + std::strerror(error)));
+    WriteAll(
+        system_, streams_.error,
+        MessageLine(Substituted(Translated("cannot read the input: %1"), {std::strerror(error)})));
     return ExitSomeNotConverted;
   }
 
@@ -138,7 +173,7 @@ class ConversionRun {
   ProgramStreams streams_;
   const SystemCalls& system_;
   OutputWriter output_;
-  bool eachBlockAtOnce_;
+  bool outputIsTerminal_;
   bool failed_ = false;
 };
 
@@ -159,7 +194,7 @@ int Run(const std::vector<std::string_view>& arguments, const ProgramStreams& st
     return ReportUsageError(*error, system, streams.error);
   }
   ConversionRun run(options, streams, system);
-  return options.amounts.empty() ? run.ConvertInput() : run.ConvertArguments(options.amounts);
+  return run.Convert(options.amounts);
 }
 
 }  // namespace
@@ -169,21 +204,20 @@ int RunConvertProgram(const std::vector<std::string_view>& arguments,
   return RunConvertProgram(arguments, streams, PlatformSystemCalls());
 }
 
-// Out of memory, the message is written as it stands, without building it.
 int RunConvertProgram(const std::vector<std::string_view>& arguments, const ProgramStreams& streams,
                       const SystemCalls& system) {
   try {
     return Run(arguments, streams, system);
   } catch (const std::bad_alloc&) {
-    WriteAll(system, streams.error, "valcorin-convert: out of memory\n");
+    ReportFailure(system, streams.error, Translated("out of memory"));
   } catch (const std::exception& failure) {
     try {
       WriteAll(system, streams.error, MessageLine(failure.what()));
     } catch (...) {
-      WriteAll(system, streams.error, "valcorin-convert: failed\n");
+      ReportFailure(system, streams.error, Translated("failed"));
     }
   } catch (...) {
-    WriteAll(system, streams.error, "valcorin-convert: failed\n");
+    ReportFailure(system, streams.error, Translated("failed"));
   }
   return ExitRunFailed;
 }

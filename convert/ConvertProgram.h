@@ -25,7 +25,7 @@ struct ProgramStreams {
 // with the window's message on the error stream).
 //   {"-f", "100", "abc"} -> output "655.96\n\n", error
 //     "valcorin-convert: argument 2: 'abc' n'est pas une valeur en virgule
-//     flottante correcte\n", status 1
+//     flottante correcte.\n", status 1
 // Input lines are converted in batches, several at once on threads of their
 // own, and written in input order; everything converted is written before
 // the program waits for more input, and after each block of input read when

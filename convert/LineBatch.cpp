@@ -1,10 +1,13 @@
 #include "convert/LineBatch.h"
 
 #include "convert/TerminalSafeText.h"
+#include "convert/TextSubstitution.h"
+#include "convert/Translation.h"
 
 void ConvertedLines::Clear() {
   output.clear();
   messages.clear();
+  messagePlaces.clear();
   failed = false;
   stopped = false;
 }
@@ -20,20 +23,22 @@ std::string MessageLine(std::string_view message) {
 
 namespace {
 
-void Fail(std::string_view place, std::size_t number, std::string_view message, bool strict,
+void Fail(const char* place, std::size_t number, std::string_view message, bool strict,
           ConvertedLines& converted) {
   converted.failed = true;
   converted.stopped = strict;
-  converted.messages +=
-      MessageLine(std::string(place) + " " + std::to_string(number) + ": " + std::string(message));
+  // "line 3: ..." or "argument 2: ...", in the user's language.
+  converted.messages += MessageLine(
+      Substituted(Translated("%1 %2: %3"), {Translated(place), std::to_string(number), message}));
   if (!strict) {
     converted.output += '\n';  // keeps the output aligned with the input
   }
+  converted.messagePlaces.push_back({converted.output.size(), converted.messages.size()});
 }
 
 }  // namespace
 
-void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
+void ConvertText(LineConverter& converter, std::string_view text, const char* place,
                  std::size_t number, bool strict, ConvertedLines& converted) {
   const ConversionOutcome outcome = converter.Convert(text, converted.output);
   if (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Empty) {
@@ -45,8 +50,9 @@ void ConvertText(LineConverter& converter, std::string_view text, std::string_vi
 
 void ReportTooLongLine(std::size_t number, std::size_t maxLineLength, bool strict,
                        ConvertedLines& converted) {
-  Fail("line", number, "longer than " + std::to_string(maxLineLength) + " bytes, not read", strict,
-       converted);
+  Fail("line", number,
+       Substituted(Translated("longer than %1 bytes, not read"), {std::to_string(maxLineLength)}),
+       strict, converted);
 }
 
 void ConvertLines(std::string_view lines, std::size_t firstLineNumber,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/LineConverter.h"
 
@@ -19,22 +20,31 @@ struct ConversionSettings {
 
 // The results of a run of lines.
 struct ConvertedLines {
-  std::string output;    // one line each, ended by LF
-  std::string messages;  // one line each for the error stream
-  bool failed = false;   // some line did not convert
-  bool stopped = false;  // strict, and a line did not convert: nothing after it
+  // Where a message goes among the result lines: after the first
+  // `outputBefore` bytes of output, up to byte `messagesEnd` of messages.
+  struct MessagePlace {
+    std::size_t outputBefore;
+    std::size_t messagesEnd;
+  };
+
+  std::string output;                       // one line each, ended by LF
+  std::string messages;                     // one line each for the error stream
+  std::vector<MessagePlace> messagePlaces;  // one each message, in order
+  bool failed = false;                      // some line did not convert
+  bool stopped = false;                     // strict, and a line did not convert: nothing after it
 
   // Empties it for the next lines, keeping the memory of both texts.
   void Clear();
 };
 
 // Converts one text into one result line and, when it does not convert, a
-// message naming `place` and `number` ("line 3", "argument 2"). Under
+// message naming `place` ("line" or "argument", translated with the rest)
+// and `number` ("line 3", "argument 2"). Under
 // `strict` such a text gives the message only and stops the run.
 //   ConvertText(converter, "abc", "line", 3, false, converted) appends "\n"
 //     to output and "valcorin-convert: line 3: 'abc' n'est pas une valeur en
-//     virgule flottante correcte\n" to messages
-void ConvertText(LineConverter& converter, std::string_view text, std::string_view place,
+//     virgule flottante correcte.\n" to messages
+void ConvertText(LineConverter& converter, std::string_view text, const char* place,
                  std::size_t number, bool strict, ConvertedLines& converted);
 
 // A line that was too long to be read: a failure like any other.

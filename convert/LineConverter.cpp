@@ -34,6 +34,12 @@ ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out
     case ConversionOutcome::Unreadable:
     case ConversionOutcome::Overflow:
       message_ = Windows1252ToUtf8(converted.text);
+      // The window's message box ends a message with a full stop unless it
+      // ends with a character whose code is at most that of the full stop,
+      // as "!" is.
+      if (!message_.empty() && static_cast<unsigned char>(message_.back()) > '.') {
+        message_ += '.';
+      }
       break;
   }
   return converted.outcome;

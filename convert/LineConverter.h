@@ -22,12 +22,13 @@ class LineConverter {
   // reads a pasted text: UTF-8 to Windows-1252, '?' for what the code page
   // cannot hold. Appends the result to `out` in UTF-8: the result caption
   // when converted, nothing otherwise. After a refusal, an unreadable text or
-  // an overflow, Message() holds the window's message for it in UTF-8.
+  // an overflow, Message() holds the window's message for it in UTF-8, with
+  // the full stop its message box adds.
   //   Convert("100", out) with EurosToFrancs -> Converted, appends "655.96"
   //   Convert("1 000", out) with EurosToFrancs and ThousandSeparator '\xA0'
   //     -> Converted, appends "6\xC2\xA0" "559.57"
   //   Convert("x", out) -> Unreadable, appends nothing;
-  //     Message() "'x' n'est pas une valeur en virgule flottante correcte"
+  //     Message() "'x' n'est pas une valeur en virgule flottante correcte."
   // Lines of common amounts allocate nothing once the converter has warmed up.
   ConversionOutcome Convert(std::string_view line, std::string& out);
 

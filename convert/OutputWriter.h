@@ -22,6 +22,8 @@ class OutputWriter {
   bool Write(std::string_view text);
   // Writes everything gathered. False once writing has failed.
   bool Flush();
+  // Whether writing has failed.
+  bool HasFailed() const { return failed_; }
   // The errno of the first failed write.
   int Error() const { return error_; }
 

@@ -9,11 +9,13 @@ set(valcorin_convert_sources
   LineConverter.cpp
   LineReader.cpp
   OutputWriter.cpp
-  TerminalSafeText.cpp)
-# What the program asks of the operating system: one file for each platform.
+  TerminalSafeText.cpp
+  TextSubstitution.cpp)
+# What the program asks of the operating system, and its translations
+# (gettext, which MinGW lacks in Debian): one file for each platform.
 if(WIN32)
-  list(APPEND valcorin_convert_sources SystemCallsWindows.cpp)
+  list(APPEND valcorin_convert_sources SystemCallsWindows.cpp TranslationNone.cpp)
 else()
-  list(APPEND valcorin_convert_sources SystemCallsPosix.cpp)
+  list(APPEND valcorin_convert_sources SystemCallsPosix.cpp TranslationGettext.cpp)
 endif()
 list(TRANSFORM valcorin_convert_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

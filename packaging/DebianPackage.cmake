@@ -32,7 +32,12 @@ type euros in the upper one and get francs, type francs in the lower one
 and get euros. Amounts are read and written exactly, with two decimals
 rounded half away from zero.
 
-The program's texts and its help text are in French.")
+valcorin-convert gives the window's results on the command line, for
+scripts, files and pipelines: amounts as arguments or one a line on
+standard input, one result a line on standard output.
+
+The window's texts and its help text are in French; valcorin-convert
+speaks French under a French locale and English otherwise.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/valcorin/valcorin)

@@ -133,6 +133,10 @@ def main():
             result, message = convert(line, to_francs)
             results.append(result + "\n")
             if message is not None:
+                # The window's message box ends a message with a full stop
+                # unless its last character's code is at most that of ".".
+                if message and ord(message[-1]) > ord("."):
+                    message += "."
                 errors.append("valcorin-convert: line %d: %s\n" % (number, terminal_safe(message)))
         with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8", newline="\n") as out:
             out.write("".join(results))

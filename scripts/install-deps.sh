@@ -18,6 +18,8 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   fonts-liberation2
   libxcb1-dev
+  # valcorin-convert's French catalogue (msgfmt).
+  gettext
 )
 # The tests, benchmarks and fuzzing; the window on a real X server.
 test_packages=(
@@ -39,6 +41,8 @@ test_packages=(
   nsis
   # The formatting check.
   clang-format
+  # valcorin-convert's benchmark beside mawk's one-liner.
+  mawk
 )
 
 missing_packages() {

@@ -22,6 +22,7 @@
 
 #include "convert/CommandLine.h"
 #include "convert/LineReader.h"
+#include "convert/TextSubstitution.h"
 #include "core/Conversion.h"
 #include "tests/EnvironmentVariableGuard.h"
 #include "tests/SeparatorsGuard.h"
@@ -59,7 +60,7 @@ ProgramRun RunProgram(const std::vector<std::string_view>& arguments,
   return RunProgram(arguments, input, PlatformSystemCalls());
 }
 
-const std::string NotAnAmount = " n'est pas une valeur en virgule flottante correcte";
+const std::string NotAnAmount = " n'est pas une valeur en virgule flottante correcte.";
 
 TEST(ConvertProgramTest, OneResultLinePerAmount) {
   const struct {
@@ -94,7 +95,7 @@ TEST(ConvertProgramTest, OneResultLinePerAmount) {
            "\n"
            "valcorin-convert: line 3: Houla ! Tu es trop riche pour moi !\n"
            "valcorin-convert: line 4: D\xC3\xA9"
-           "bordement en virgule flottante\n"},
+           "bordement en virgule flottante.\n"},
       {"arguments named",
        {"-e", "1", "x"},
        "ignored\n",
@@ -351,6 +352,28 @@ TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
             (std::vector<std::string>{"", "655.96\n", "655.96\n6,559.57\n"}));
 }
 
+// On a terminal both streams show together: each message right after its
+// line's result, whether lines come from the input or the arguments.
+TEST(ConvertProgramTest, OnATerminalEachMessageFollowsItsLine) {
+  SystemCalls system = PlatformSystemCalls();
+  system.isTerminal = [](int) { return true; };
+  std::string shown;
+  system.write = [&shown](int, const char* data, std::size_t size) {
+    shown.append(data, size);
+    return static_cast<long>(size);
+  };
+  const std::string message = "valcorin-convert: %1 2: 'x'" + NotAnAmount + "\n";
+  const std::string expected = "0.15\n\n" + message + "0.30\n";
+  for (const bool fromArguments : {false, true}) {
+    SCOPED_TRACE(fromArguments ? "arguments" : "input");
+    shown.clear();
+    const ProgramRun run = fromArguments ? RunProgram({"-e", "1", "x", "2"}, "", system)
+                                         : RunProgram({"-e"}, "1\nx\n2\n", system);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(shown, Substituted(expected, {fromArguments ? "argument" : "line"}));
+  }
+}
+
 // Where threads cannot start (a process limit, memory for their stacks),
 // the calling thread converts every batch itself: no line is lost.
 TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
@@ -415,13 +438,13 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
   int reads = 0;
   failingInput.read = [&reads](int fd, char* data, std::size_t size) -> long {
     if (++reads == 1) {
-      return read(fd, data, std::min<std::size_t>(size, 4));
+      return read(fd, data, IoCount(std::min<std::size_t>(size, 4)));
     }
     errno = EIO;
     return -1;
   };
   failingInput.write = [](int fd, const char* data, std::size_t size) {
-    const long written = write(fd, data, size);
+    const long written = write(fd, data, IoCount(size));
     errno = EAGAIN;  // what a write may leave behind
     return written;
   };
@@ -478,3 +501,47 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
 }
 
 }  // namespace
+
+#ifdef VALCORIN_TEST_CATALOGUES
+#include <clocale>
+
+#include "convert/Translation.h"
+
+namespace {
+
+// The program's own texts in French under a French locale; the window's
+// messages as they are, in French whatever the locale.
+TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
+  UseCatalogues(VALCORIN_TEST_CATALOGUES);
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  ASSERT_NE(std::setlocale(LC_MESSAGES, "fr_FR.UTF-8"), nullptr) << "no fr_FR.UTF-8 locale";
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string input;
+    int status;
+    std::string errors;
+  } cases[] = {
+      {{"-f", "--bogus"},
+       "",
+       2,
+       "valcorin-convert: option inconnue '--bogus'\n"
+       "Essayez 'valcorin-convert --help'.\n"},
+      {{"-f", "1", "abc"}, "", 1, "valcorin-convert: argument 2 : 'abc'" + NotAnAmount + "\n"},
+      {{"-e"},
+       "1\n" + std::string(70000, '1') + "\n",
+       1,
+       "valcorin-convert: ligne 2 : plus longue que 65536 octets, non lue\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.errors);
+    const ProgramRun run = RunProgram(c.arguments, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.errors, c.errors);
+  }
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage : valcorin-convert"));
+  std::setlocale(LC_MESSAGES, before.c_str());
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
+}
+
+}  // namespace
+#endif

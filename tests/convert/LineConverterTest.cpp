@@ -41,7 +41,7 @@ TEST(LineConverterTest, ReadsUtf8AndWritesUtf8) {
       {"decimal comma", Euros, ',', '.', true, "6,55957", ConversionOutcome::Converted, "1,00", ""},
       {"middle dot, no grouping", Euros, '\xB7', NoGroupingMark, false, "65595,7",
        ConversionOutcome::Unreadable, "",
-       "'65595,7' n'est pas une valeur en virgule flottante correcte"},
+       "'65595,7' n'est pas une valeur en virgule flottante correcte."},
       {"middle dot decimal", Euros, '\xB7', NoGroupingMark, false,
        "65595\xC2\xB7"
        "7",
@@ -52,19 +52,19 @@ TEST(LineConverterTest, ReadsUtf8AndWritesUtf8) {
       {"empty line", Francs, '.', ',', true, "", ConversionOutcome::Empty, "", ""},
       {"euro sign quoted back", Francs, '.', ',', true, "5 \xE2\x82\xAC",
        ConversionOutcome::Unreadable, "",
-       "'5\xE2\x82\xAC' n'est pas une valeur en virgule flottante correcte"},
+       "'5\xE2\x82\xAC' n'est pas une valeur en virgule flottante correcte."},
       {"no such character", Francs, '.', ',', true,
        "1\xE2\x80\xAF"
        "000",
        ConversionOutcome::Unreadable, "",
-       "'1?000' n'est pas une valeur en virgule flottante correcte"},
+       "'1?000' n'est pas une valeur en virgule flottante correcte."},
       {"malformed UTF-8", Francs, '.', ',', true, "1\xC3", ConversionOutcome::Unreadable, "",
-       "'1?' n'est pas une valeur en virgule flottante correcte"},
+       "'1?' n'est pas une valeur en virgule flottante correcte."},
       {"refused", Euros, '.', ',', true, "6559569.935", ConversionOutcome::Refused, "",
        "Houla ! Tu es trop riche pour moi !"},
       {"overflow", Francs, '.', ',', true, "-1.82E4931", ConversionOutcome::Overflow, "",
        "D\xC3\xA9"
-       "bordement en virgule flottante"},
+       "bordement en virgule flottante."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

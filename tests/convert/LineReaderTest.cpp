@@ -174,7 +174,7 @@ TEST(LineReaderTest, ShortAndInterruptedReadsGiveTheSameLines) {
         errno = EINTR;
         return -1;
       }
-      return read(fd, data, std::min(size, static_cast<std::size_t>(chunk)));
+      return read(fd, data, IoCount(std::min(size, static_cast<std::size_t>(chunk))));
     };
     const TemporaryFile file(input);
     EXPECT_EQ(ReadAll(file.Fd(), 8, system), expected);

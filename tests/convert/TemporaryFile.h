@@ -15,6 +15,12 @@
 #define O_BINARY 0
 #endif
 
+// A byte count for read() and write(), which take an unsigned int on Windows;
+// the tests move far less at a time.
+inline unsigned IoCount(std::size_t size) {
+  return static_cast<unsigned>(size < (1U << 20) ? size : (1U << 20));
+}
+
 class TemporaryFile {
  public:
   explicit TemporaryFile(std::string_view contents = {}) {
@@ -26,7 +32,8 @@ class TemporaryFile {
     path_ = pattern;
     std::size_t written = 0;
     while (written < contents.size()) {
-      const ssize_t count = write(writer, contents.data() + written, contents.size() - written);
+      const ssize_t count =
+          write(writer, contents.data() + written, IoCount(contents.size() - written));
       if (count <= 0) {
         break;
       }
