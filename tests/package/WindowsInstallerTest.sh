@@ -70,8 +70,9 @@ status=0
 
 expected_files=$(printf '%s\n' LICENSE.txt Uninstall.exe Valcorin.txt "${programs[@]}" | sort)
 installed_files=$(ls "$install_dir" 2>/dev/null | sort || true)
-[[ $installed_files == "$expected_files" ]] && pass "Program Files\\Valcorin holds exactly: $(echo $expected_files)" ||
-  fail "Program Files\\Valcorin holds \"$(echo $installed_files)\", not \"$(echo $expected_files)\""
+one_line() { paste -sd ' ' <<<"$1"; }
+[[ $installed_files == "$expected_files" ]] && pass "Program Files\\Valcorin holds exactly: $(one_line "$expected_files")" ||
+  fail "Program Files\\Valcorin holds \"$(one_line "$installed_files")\", not \"$(one_line "$expected_files")\""
 
 # The texts as Notepad reads them: UTF-8 marked with a byte-order mark,
 # CR LF line ends, otherwise the source's text byte for byte.
