@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the installed window as its Start-menu shortcut does, waits for its
-# window, checks the folder it runs in, closes it with Alt+F4 and expects
-# exit code 0.
+# window, checks the folder it runs in and what F1 asks the shell to open,
+# closes it with Alt+F4 and expects exit code 0.
 #
 #   WINEPREFIX=... scripts/with-x-server.sh \
-#     tests/package/StartWindowTest.sh WORKING_FOLDER TARGET UNIX_FOLDER
+#     tests/package/StartWindowTest.sh WORKING_FOLDER TARGET UNIX_FOLDER [HELP_REQUEST]
 #
 # WORKING_FOLDER and TARGET are the shortcut's fields (Windows paths),
-# UNIX_FOLDER the working folder as this machine sees it. Wine's start
+# UNIX_FOLDER the working folder as this machine sees it. With HELP_REQUEST,
+# F1 is pressed in the window, and the file HELP_REQUEST must then name the
+# help text in WORKING_FOLDER: the caller has made the shell's handler of
+# .txt files write there the file it is asked to open. Wine's start
 # /wait starts TARGET in WORKING_FOLDER, waits for it and ends with its exit
 # code (opening the .lnk itself through start does not wait under Wine).
 # Needs DISPLAY, a window manager (Alt+F4 is its close key) and xdotool.
@@ -45,6 +48,23 @@ if [[ $folder == "$(readlink -f "$3")" ]]; then
 else
   echo "FAIL: it runs in \"$folder\", not in the installed folder $3"
   failures=$((failures + 1))
+fi
+
+if [[ -n ${4:-} ]]; then
+  rm -f "$4"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers F1
+  for _ in $(seq 100); do
+    [[ -s $4 ]] && break
+    sleep 0.1
+  done
+  request=$(tr -d '\r' <"$4" 2>/dev/null | sed 's/ *$//' || true)
+  if [[ $request == "$1\Valcorin.txt" ]]; then
+    echo "PASS: F1 asks the shell to open $request"
+  else
+    echo "FAIL: F1 asked the shell to open \"$request\", not \"$1\\Valcorin.txt\""
+    failures=$((failures + 1))
+  fi
 fi
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true

@@ -10,8 +10,9 @@
 # PROGRAM the programs this build installs (Valcorin.exe,
 # valcorin-convert.exe). A program that is not built is not looked for, and
 # the checks that need it say SKIP. The window is started as its Start-menu
-# shortcut says (tests/package/StartWindowTest.sh), then closed, and must end
-# with exit code 0; for that the whole test runs on an X server
+# shortcut says (tests/package/StartWindowTest.sh), F1 must ask the shell to
+# open the installed Valcorin.txt, and closed it must end with exit code 0;
+# for that the whole test runs on an X server
 # (scripts/with-x-server.sh) and alone (ctest's RUN_SERIAL): a Wine session
 # shows windows only on the display of the program that began it, so the
 # test waits for the prefix to be idle first and leaves it idle at the end.
@@ -46,6 +47,36 @@ registry_value() {
 }
 key_exists() { "$wine_run" reg query "$1" >/dev/null 2>&1; }
 
+# While the window runs, the shell's handler of .txt files is a command
+# that writes the file it is asked to open into help_request, so that what
+# F1 asks for can be read; the prefix's own association is put back after.
+help_request=$WINEPREFIX/drive_c/users/Public/valcorin-help-request.txt
+help_request_class=ValcorinInstallerTest.HelpRequest
+text_handler_saved=
+use_help_request_handler() {
+  text_key_existed=0
+  key_exists 'HKCR\.txt' && text_key_existed=1
+  text_class=$("$wine_run" reg query 'HKCR\.txt' /ve 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *(Default) *REG_SZ *//p' || true)
+  text_handler_saved=1
+  "$wine_run" reg add "HKCR\\$help_request_class\\shell\\open\\command" /ve /f \
+    /d 'C:\windows\system32\cmd.exe /c echo %1> C:\users\Public\valcorin-help-request.txt' >/dev/null
+  "$wine_run" reg add 'HKCR\.txt' /ve /d "$help_request_class" /f >/dev/null
+}
+restore_text_handler() {
+  [[ -n $text_handler_saved ]] || return 0
+  if [[ -n $text_class ]]; then
+    "$wine_run" reg add 'HKCR\.txt' /ve /d "$text_class" /f >/dev/null
+  elif ((text_key_existed)); then
+    "$wine_run" reg delete 'HKCR\.txt' /ve /f >/dev/null
+  else
+    "$wine_run" reg delete 'HKCR\.txt' /f >/dev/null
+  fi
+  "$wine_run" reg delete "HKCR\\$help_request_class" /f >/dev/null
+  rm -f "$help_request"
+  text_handler_saved=
+}
+
 if [[ -z $installer ]]; then
   echo "FAIL: no installer in $installer_dir"
   exit 1
@@ -60,7 +91,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 [[ -d $WINEPREFIX ]] || "$wine_run" cmd /c exit >/dev/null 2>&1 || true
 "$wineserver" -w
 "$wineserver" -p
-trap '"$wineserver" -k 2>/dev/null || true; "$wineserver" -w' EXIT
+trap 'restore_text_handler || true; "$wineserver" -k 2>/dev/null || true; "$wineserver" -w' EXIT
 
 # --- Silent install ---------------------------------------------------------
 status=0
@@ -114,7 +145,9 @@ if builds Valcorin.exe; then
     fail "the shortcut's working folder is \"$folder\", not \"$windows_install_dir\""
 
   status=0
-  bash "$here/StartWindowTest.sh" "$folder" "$target" "$install_dir" || status=$?
+  use_help_request_handler
+  bash "$here/StartWindowTest.sh" "$folder" "$target" "$install_dir" "$help_request" || status=$?
+  restore_text_handler
   ((status == 0)) || failures=$((failures + 1))
 else
   [[ ! -e $shortcut ]] && pass "no shortcut to a window that is not installed" ||
