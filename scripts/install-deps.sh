@@ -44,6 +44,8 @@ test_packages=(
   googletest
   # The checks on the package's desktop files.
   desktop-file-utils appstream
+  # The Windows installer: makensis, with its 64-bit stubs.
+  nsis
   # The formatting check.
   clang-format
   # The window read by the Orca screen reader (tests/ui/OrcaSpeechTest.sh):

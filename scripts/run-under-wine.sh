@@ -3,11 +3,14 @@
 # (cmake/toolchains/x86_64-w64-mingw32.cmake names it as the emulator), in the
 # prefix that WINEPREFIX names. The prefix is made on first use without a
 # word: no Mono or Gecko installer is offered, and Wine's own messages are
-# off. The program's output and exit code are passed on as they are.
+# off. Wine's menu builder is off too: it would copy every Start-menu
+# shortcut and file association the prefix gets (the installer's test adds
+# some) into the user's desktop menus and home folder. The program's output
+# and exit code are passed on as they are.
 set -euo pipefail
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Debian's wine64 package installs its loader outside PATH; the wine package
 # adds a wine64 in PATH.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)

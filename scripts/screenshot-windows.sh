@@ -21,6 +21,9 @@ fi
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
 export WINEPREFIX=$PWD/$build/wine-prefix
+# A Wine session shows windows only on the display of the program that began
+# it: the prefix must be idle first.
+"$(command -v wineserver || echo /usr/lib/wine/wineserver)" -w
 geometry=$(scripts/with-x-server.sh scripts/window-shot.sh scripts/run-under-wine.sh "$shot" "$program")
 read -r _ x y width height < <(grep '^frame' <<<"$geometry")
 mkdir -p "$(dirname "$output")"
