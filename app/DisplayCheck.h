@@ -4,8 +4,7 @@
 // Qt chooses its window system from the environment (QT_QPA_PLATFORM, else
 // the session's kind) and, where it can reach none, prints several lines of
 // its own and aborts. The program instead says in one line what it tried
-// and exits with 1 (app/DisplayFailure.h). Which variables name a display
-// differs between systems: this is one file a platform each.
+// and exits with 1 (app/DisplayFailure.h).
 //
 //   nothing set                   -> "Valcorin needs a graphical display:
 //                                     no DISPLAY or WAYLAND_DISPLAY is set."

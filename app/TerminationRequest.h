@@ -5,13 +5,10 @@
 // with 0. Without this the default action of those signals would kill the
 // process at once, in the middle of whatever it was doing.
 
-// On POSIX systems: turns SIGTERM, SIGHUP and SIGINT into a quit of the
+// Turns SIGTERM, SIGHUP and SIGINT into a quit of the
 // running application, which must exist. A signal that the program was
 // started with ignored (as nohup does with SIGHUP) stays ignored: only the
 // default action is replaced. The signal handler only writes a byte to a
 // pipe; the event loop reads it and quits, so no Qt call runs inside the
 // handler. Does nothing when the pipe cannot be made.
-//
-// On Windows: Ctrl+C, Ctrl+Break and closing the console the program was
-// started from quit the application the same way.
 void QuitOnTerminationRequest();

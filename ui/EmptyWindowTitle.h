@@ -5,7 +5,8 @@
 // application's name, and for an application name left empty, the
 // executable's file name. A copy of the program named ".Valcorin" has the
 // empty application title, and its boxes must show just that. This sets the
-// title the desktop shows straight on the window, one file a platform each.
+// title the desktop shows straight on the window (on X11; elsewhere Qt's own
+// fallback stays).
 
 class QWindow;
 

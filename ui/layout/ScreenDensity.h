@@ -6,7 +6,7 @@
 // On an X11 desktop that is the Xft.dpi resource where the desktop sets one
 // (GNOME, KDE and Xfce all do, from the user's font settings), else the
 // screen's physical density, its height in pixels over its height in
-// millimetres, as X reports them. Elsewhere (Windows, Wayland, the offscreen
+// millimetres, as X reports them. Elsewhere (Wayland, the offscreen
 // platform) it is the logical density of the primary screen, which is the
 // desktop's own setting there. Qt's own high-DPI scaling is off in the
 // program (app/ProgramApplication.h), so that Qt does not scale the window a
