@@ -48,13 +48,7 @@ void BatchWorkers::Complete(Batch& batch) {
   std::unique_lock lock(mutex_);
   if (batch.state == Batch::State::Waiting) {
     // Being the oldest, it is the first in the queue: take it up here.
-    firstWaiting_ = (firstWaiting_ + 1) % waiting_.size();
-    --waitingCount_;
-    batch.state = Batch::State::Converting;
-    lock.unlock();
-    Convert(batch);
-    lock.lock();
-    batch.state = Batch::State::Converted;
+    ConvertTaken(lock, TakeOldestWaiting());
     return;
   }
   workDone_.wait(lock, [&batch] { return batch.state == Batch::State::Converted; });
@@ -67,16 +61,27 @@ void BatchWorkers::Work() {
     if (stopping_) {
       return;
     }
-    Batch& batch = *waiting_[firstWaiting_];
-    firstWaiting_ = (firstWaiting_ + 1) % waiting_.size();
-    --waitingCount_;
-    batch.state = Batch::State::Converting;
-    lock.unlock();
-    Convert(batch);
-    lock.lock();
-    batch.state = Batch::State::Converted;
+    ConvertTaken(lock, TakeOldestWaiting());
     workDone_.notify_all();
   }
+}
+
+// The first batch of the queue, taken off it. The lock is held.
+Batch& BatchWorkers::TakeOldestWaiting() {
+  Batch& batch = *waiting_[firstWaiting_];
+  firstWaiting_ = (firstWaiting_ + 1) % waiting_.size();
+  --waitingCount_;
+  return batch;
+}
+
+// Converts a batch taken off the queue with the lock let go meanwhile, so
+// that other batches can be queued and taken up.
+void BatchWorkers::ConvertTaken(std::unique_lock<std::mutex>& lock, Batch& batch) {
+  batch.state = Batch::State::Converting;
+  lock.unlock();
+  Convert(batch);
+  lock.lock();
+  batch.state = Batch::State::Converted;
 }
 
 // Whatever goes wrong stays with the batch, for the caller to report.

@@ -52,6 +52,8 @@ class BatchWorkers {
 
  private:
   void Work();
+  Batch& TakeOldestWaiting();
+  void ConvertTaken(std::unique_lock<std::mutex>& lock, Batch& batch);
   void Convert(Batch& batch) noexcept;
 
   const SystemCalls& system_;

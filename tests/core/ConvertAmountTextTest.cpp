@@ -12,13 +12,7 @@
 
 namespace {
 
-constexpr auto Euros = ConversionDirection::EurosToFrancs;
-constexpr auto Francs = ConversionDirection::FrancsToEuros;
-constexpr auto Converted = ConversionOutcome::Converted;
-constexpr auto Refused = ConversionOutcome::Refused;
-constexpr auto Unreadable = ConversionOutcome::Unreadable;
-constexpr auto Overflow = ConversionOutcome::Overflow;
-constexpr auto Empty = ConversionOutcome::Empty;
+using namespace conversion_cases;
 
 const char* OutcomeName(ConversionOutcome outcome) {
   switch (outcome) {
