@@ -1,6 +1,5 @@
 #include "win32/Unit1.h"
 
-#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
 #include "win32/MessageBoxes.h"
+#include "win32/ShellOpen.h"
 
 TForm1* Form1 = nullptr;
 
@@ -282,5 +282,5 @@ void TForm1::Memo2DblClick() {
 // comes of it is the shell's affair.
 void TForm1::Aide1Click() {
   const std::wstring file = WideFromLayoutText(HelpFileName);
-  ShellExecuteW(window_, nullptr, file.c_str(), nullptr, nullptr, HelpShowCommand);
+  OpenWithShell(window_, file, HelpShowCommand);
 }
