@@ -7,6 +7,12 @@
 # shortcut and file association the prefix gets (the installer's test adds
 # some) into the user's desktop menus and home folder. The program's output
 # and exit code are passed on as they are.
+#
+# Wine's server ends a few seconds after its last program. A program that
+# starts just as it ends cannot connect ("wine client error: ... Connection
+# reset by peer", "a wine server seems to be running, but I cannot connect
+# to it") and fails before it has run at all; it is then started again, up
+# to three times.
 set -euo pipefail
 
 export WINEDEBUG=-all
@@ -36,4 +42,19 @@ if [[ -d $fonts && ! -e $fonts/sserife.fon && -e /usr/share/wine/fonts/sserife.f
 fi
 flock -u 9
 exec 9>&-
-exec "$wine" "$@"
+
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+for attempt in 1 2 3; do
+  # Standard error is kept to be looked at, then passed on. (Not through a
+  # pipe: the services Wine starts inherit it and keep it open after the
+  # program has ended.)
+  status=0
+  "$wine" "$@" 2>"$errors" || status=$?
+  cat "$errors" >&2
+  if ((status == 0)) || ! grep -q -e '^wine client error' -e 'wine server seems to be running' "$errors"; then
+    exit "$status"
+  fi
+  sleep "$attempt"
+done
+exit "$status"
