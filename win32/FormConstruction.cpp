@@ -82,9 +82,9 @@ void TForm1::CreateFonts() {
   windowFont_ = CreateDesignFont(WindowFontPixelHeight(dpi), FormLayout::WindowFont.bold);
   const int measuredHeight = TextHeightOfZero(windowFont_);
   for (std::size_t index = 0; index < ownFonts_.size(); ++index) {
-    const FontSpec& spec = *OwnFonts[index];
+    const FontSpec& font = *OwnFonts[index];
     ownFonts_[index] =
-        CreateDesignFont(ScaledFontPixelHeight(spec.pixelHeight, dpi, measuredHeight), spec.bold);
+        CreateDesignFont(ScaledFontPixelHeight(font.pixelHeight, dpi, measuredHeight), font.bold);
   }
 }
 
