@@ -11,6 +11,8 @@
 #   frame X Y WIDTH HEIGHT       the window with its frame
 # Needs DISPLAY and a running window manager (scripts/with-x-server.sh).
 set -euo pipefail
+# shellcheck source=scripts/close-window.sh
+source "$(dirname "$0")/close-window.sh"
 
 program=$1
 shot=$2
@@ -60,13 +62,7 @@ sleep 0.3
 import -window root "$shot"
 geometry
 
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! close_window "$window" "$pid" 5; then
   echo "$0: the program did not end after its window was closed" >&2
   exit 1
 fi

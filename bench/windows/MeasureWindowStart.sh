@@ -10,6 +10,8 @@ programs=("$2" "$3")
 names=(Valcorin.exe ReferenceWindow.exe)
 titles=('Valcorin (Dastrelon)' 'Reference window')
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/close-window.sh
+source "$here/../../scripts/close-window.sh"
 wine_run=$here/../../scripts/run-under-wine.sh
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -83,13 +85,7 @@ measure() {
     /^VmHWM:/ { peak = $2 } /^RssAnon:/ { anon = $2 }
     END { printf "%d %.1f %d %d\n", program, (shown - start) * 1000, peak, anon }' "/proc/$pid/status"
 
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$program_pid" 2>/dev/null || true
+  close_window "$window" "$program_pid" 5 || kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   program_pid=
 }

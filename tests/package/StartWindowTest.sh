@@ -18,6 +18,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/close-window.sh
+source "$here/../../scripts/close-window.sh"
 wine_run=$here/../../scripts/run-under-wine.sh
 title='Valcorin (Dastrelon)'
 title_pattern='^Valcorin \(Dastrelon\)$'
@@ -67,13 +69,7 @@ if [[ -n ${4:-} ]]; then
   fi
 fi
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do
-  kill -0 "$starter" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$starter" 2>/dev/null; then
+if ! close_window "$window" "$starter" 10; then
   echo "FAIL: the window was still running 10 s after Alt+F4"
   exit 1
 fi

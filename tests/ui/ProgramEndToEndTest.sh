@@ -39,6 +39,8 @@ chmod +x "$work/bin/xdg-open"
 
 # shellcheck source=tests/ui/ScreenChecks.sh
 source "$(dirname "$0")/ScreenChecks.sh"
+# shellcheck source=scripts/close-window.sh
+source "$(dirname "$0")/../../scripts/close-window.sh"
 # wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s.
 wait_until() {
   local tenths=$(($1 * 10))
@@ -234,10 +236,7 @@ wait_until 5 has_opened_three && pass "Shift+F10 on a button opens the menu whos
 
 # 7. Closing the window ends the program at once, with 0.
 close_and_expect_zero() {
-  wait_until 5 is_active || xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers alt+F4
-  ended() { ! running; }
-  if wait_until 10 ended; then
+  if close_window "$window" "$pid" 10; then
     local status=0
     wait "$pid" || status=$?
     pid=

@@ -16,6 +16,8 @@ probe_exe=$(realpath "$2")
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=scripts/close-window.sh
+source "$here/../../scripts/close-window.sh"
 export WINEDEBUG=-all
 desktop='HKCU\Control Panel\Desktop'
 
@@ -57,8 +59,8 @@ read -r left _ width _ <<<"$(probe bounds Label5)"
 ((left + width == 342)) || fail "Label5 at 120 dpi ends at $((left + width)), expected 342"
 [[ $(probe scrollbars) == both ]] || fail "at 120 dpi the window shows scroll bars: $(probe scrollbars), expected both"
 
-xdotool key alt+F4
 status=0
+close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "the program ended with $status, expected 0"

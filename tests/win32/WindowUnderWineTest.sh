@@ -22,6 +22,8 @@ program=$(realpath "$1")
 probe_exe=$(realpath "$2")
 stub_exe=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=scripts/close-window.sh
+source "$here/../../scripts/close-window.sh"
 run_under_wine="$here/../../scripts/run-under-wine.sh"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -273,9 +275,8 @@ expect_text Label6 "188,20"
 expect_text Memo2 "1.234,50"
 
 # Closing the window ends the program with exit code 0.
-xdotool key alt+F4
 status=0
-wait_until 15 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end after Alt+F4"
+close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "the program ended with $status, expected 0"
