@@ -7,7 +7,7 @@
 //   handed the program's name alone, and whatever else the program was
 //   started with is ignored.
 // - Qt's own high-DPI scaling is off. The window scales itself
-//   (ui/layout/ScreenScaling.h): its font follows the screen's density, its
+//   (layout/ScreenScaling.h): its font follows the screen's density, its
 //   controls grow or shrink by the height of "0" in that font against 13
 //   pixels, and its outer size stays 423 × 157. Qt scaling the whole window by a device-pixel ratio
 //   as well would scale it twice. Qt takes that setting from its environment, once, while the

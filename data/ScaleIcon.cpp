@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/layout/MainIcon.xpm"
+#include "layout/MainIcon.xpm"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <type_traits>
 #include <variant>
 
+#include "layout/FormLayout.h"
+#include "layout/ScreenScaling.h"
 #include "ui/controls/AutoSizeLabel.h"
 #include "ui/controls/ClientArea.h"
 #include "ui/controls/EntryField.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/layout/DesignFonts.h"
-#include "ui/layout/FormLayout.h"
 #include "ui/layout/Pictures.h"
 #include "ui/layout/QtLayoutValues.h"
 #include "ui/layout/ScreenDensity.h"
-#include "ui/layout/ScreenScaling.h"
 
 // TForm1 builds its components from the layout table: each row becomes the
 // component its id names, kept in the TForm1 field of that name.

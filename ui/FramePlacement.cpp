@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/layout/DesktopCentring.h"
-#include "ui/layout/FormLayout.h"
+#include "layout/DesktopCentring.h"
+#include "layout/FormLayout.h"
 #include "ui/layout/QtLayoutValues.h"
 
 // Where the window's frame goes and how big it is: centred on the desktop

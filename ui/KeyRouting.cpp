@@ -9,8 +9,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,10 +25,6 @@ constexpr Qt::KeyboardModifiers HeldKeys =
 Qt::KeyboardModifiers Held(const QKeyEvent& event) { return event.modifiers() & HeldKeys; }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-bool IsArrow(int key) {
-  return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-}
 
 // Shift+Tab arrives as Backtab, with Shift still held.
 bool IsTab(const QKeyEvent& event) {
@@ -78,20 +76,20 @@ QAction* ItemWithShortcut(const QMenu& menu, QKeyCombination combination) {
 int VirtualKeyCode(const QKeyEvent& event) {
   const int key = event.key();
   if (IsEnter(key)) return EnterKeyCode;
-  if (IsTab(event)) return 9;
+  if (IsTab(event)) return TabKeyCode;
   switch (key) {
     case Qt::Key_Escape:
-      return 27;
+      return EscKeyCode;
     case Qt::Key_Space:
       return 32;
     case Qt::Key_Left:
-      return 37;
+      return LeftKeyCode;
     case Qt::Key_Up:
-      return 38;
+      return UpKeyCode;
     case Qt::Key_Right:
-      return 39;
+      return RightKeyCode;
     case Qt::Key_Down:
-      return 40;
+      return DownKeyCode;
     default:
       break;
   }
@@ -152,21 +150,26 @@ bool KeyRouting::RunShortcut(const QKeyEvent& event) {
 
 bool KeyRouting::RunDialogKey(QWidget* control, const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = Held(event);
-  if (held & Qt::AltModifier) return false;
-  if (IsTab(event)) {
-    if (held & Qt::ControlModifier) return false;
-    MoveFocus(control != nullptr ? control : ControlOf(window_.focusWidget()),
-              !IsTabBackwards(event));
-    return true;
-  }
-  if (control == nullptr || !IsButton(control)) return false;
-  if (IsArrow(event.key())) {
-    MoveFocus(control, event.key() == Qt::Key_Right || event.key() == Qt::Key_Down);
-    return true;
-  }
-  if (IsEnter(event.key()) && held == Qt::NoModifier) {
-    static_cast<QAbstractButton*>(control)->click();
-    return true;
+  // Shift+Tab arrives as Backtab, sometimes without Shift.
+  const KeyPress key{VirtualKeyCode(event), IsTabBackwards(event),
+                     (held & Qt::ControlModifier) != 0, (held & Qt::AltModifier) != 0};
+  if (key.keyCode == TabKeyCode && control == nullptr) control = ControlOf(window_.focusWidget());
+  const FocusedControl focused = control == nullptr  ? FocusedControl::None
+                                 : IsButton(control) ? FocusedControl::Button
+                                                     : FocusedControl::EntryField;
+  const DialogKeyAction action = DialogKeyActionFor(key, focused);
+  switch (action) {
+    case DialogKeyAction::NotUsed:
+      return false;
+    case DialogKeyAction::FocusNext:
+    case DialogKeyAction::FocusPrevious:
+      MoveFocus(control, action == DialogKeyAction::FocusNext);
+      return true;
+    case DialogKeyAction::PressButton:
+      static_cast<QAbstractButton*>(control)->click();
+      return true;
+    case DialogKeyAction::Swallowed:
+      return true;
   }
   return false;
 }
@@ -181,18 +184,15 @@ QWidget* KeyRouting::ControlOf(QWidget* widget) const {
   return nullptr;
 }
 
-// From no control, forwards starts at the first control and backwards at
-// the last.
 void KeyRouting::MoveFocus(QWidget* from, bool forward) {
-  const auto count = tabOrder_.size();
-  if (count == 0) return;
-  qsizetype index = from != nullptr ? tabOrder_.indexOf(from) : (forward ? count - 1 : 0);
-  for (qsizetype step = 0; step < count; ++step) {
-    index = (index + (forward ? 1 : count - 1)) % count;
-    QWidget* next = tabOrder_[index];
-    if (TakesFocus(next)) {
-      next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return;
-    }
-  }
+  QVarLengthArray<bool, 4> takesFocus;
+  for (const QWidget* control : tabOrder_) takesFocus.append(TakesFocus(control));
+  std::optional<std::size_t> index;
+  if (const qsizetype found = tabOrder_.indexOf(from); found >= 0)
+    index = static_cast<std::size_t>(found);
+  const auto next = NextInTabOrder(
+      index, {takesFocus.data(), static_cast<std::size_t>(takesFocus.size())}, forward);
+  if (!next) return;
+  tabOrder_[static_cast<qsizetype>(*next)]->setFocus(forward ? Qt::TabFocusReason
+                                                             : Qt::BacktabFocusReason);
 }

@@ -7,14 +7,8 @@
 //    chosen (if enabled), whichever control has the focus. F1 thus opens
 //    the help from every control; Shift+F1, Ctrl+F1 and Alt+F1 match
 //    nothing. The keypad flag and the Meta key are not part of the match.
-// 2. Dialog keys, while Alt is not held:
-//    - Tab moves the focus to the next control of the tab order, Shift+Tab
-//      to the previous one, wrapping at both ends; Ctrl+Tab is no dialog
-//      key;
-//    - on a button, an arrow moves the focus as Tab (Right, Down) or
-//      Shift+Tab (Left, Up) does;
-//    - on a button, Enter without Shift or Ctrl presses it.
-//    Esc is not used: the window has no cancel button.
+// 2. Dialog keys, by the window's navigation rule (form/DialogKeys.h): Tab
+//    and Shift+Tab along the tab order, an arrow or Enter on a button.
 // 3. The focused control itself: an entry field's key-down hook, then its
 //    editing; a button's own handling, which takes Space (it presses the
 //    button) and nothing else. Shift+F10 is then the keyboard's
@@ -32,11 +26,11 @@
 #include <QList>
 #include <QObject>
 
+#include "form/DialogKeys.h"
+
 class QKeyEvent;
 class QMenu;
 class QWidget;
-
-inline constexpr int EnterKeyCode = 13;
 
 // The key code a window handler sees for a key: 13 for Return and the
 // keypad's Enter, 9 for Tab (Shift+Tab included), 27 for Esc, 32 for

@@ -13,6 +13,8 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "form/RowClearing.h"
+#include "layout/FormLayout.h"
+#include "layout/ScreenScaling.h"
 #include "ui/AccessibleNames.h"
 #include "ui/FormAccessibility.h"
 #include "ui/HandlerBoundary.h"
@@ -25,11 +27,9 @@
 #include "ui/controls/EntryField.h"
 #include "ui/controls/KeyboardMenu.h"
 #include "ui/layout/DesignFonts.h"
-#include "ui/layout/FormLayout.h"
 #include "ui/layout/Pictures.h"
 #include "ui/layout/QtLayoutValues.h"
 #include "ui/layout/ScreenDensity.h"
-#include "ui/layout/ScreenScaling.h"
 
 TForm1* Form1 = nullptr;
 

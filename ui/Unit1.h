@@ -4,12 +4,12 @@
 // the euro-sign pictures, the unit and "=" labels, and the context menu
 // with its "Aide" item.
 //
-// TForm1 builds itself from the layout table in ui/layout/FormLayout.h
+// TForm1 builds itself from the layout table in layout/FormLayout.h
 // (ui/FormConstruction.cpp): it creates every component in the table's
 // order with the table's values, scales them to the screen's density
-// (ui/layout/ScreenScaling.h) and sizes every label to its caption. The
+// (layout/ScreenScaling.h) and sizes every label to its caption. The
 // first time it shows it centres itself on the desktop
-// (ui/layout/DesktopCentring.h), and once the window manager has framed it,
+// (layout/DesktopCentring.h), and once the window manager has framed it,
 // its client area takes the size that makes the whole window 423 × 157
 // (ui/FramePlacement.cpp).
 //

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/layout/DesktopCentring.h"
-#include "ui/layout/ScreenScaling.h"
+#include "layout/DesktopCentring.h"
+#include "layout/ScreenScaling.h"
 #include "win32/AutoSizeLabel.h"
 #include "win32/EntryField.h"
 #include "win32/HandlerBoundary.h"

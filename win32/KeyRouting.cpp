@@ -1,8 +1,13 @@
 #include "win32/KeyRouting.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <optional>
+#include <tuple>
+#include <type_traits>
 
+#include "form/DialogKeys.h"
 #include "win32/Unit1.h"
 
 namespace {
@@ -13,6 +18,12 @@ bool IsButton(HWND control) {
   wchar_t name[16] = {};
   GetClassNameW(control, name, static_cast<int>(std::size(name)));
   return lstrcmpiW(name, L"Button") == 0;
+}
+
+// The window's only focusable controls are its entry fields and buttons.
+FocusedControl KindOf(HWND control) {
+  if (control == nullptr) return FocusedControl::None;
+  return IsButton(control) ? FocusedControl::Button : FocusedControl::EntryField;
 }
 
 }  // namespace
@@ -32,35 +43,34 @@ bool KeyRouting::Consume(MSG& message) {
   return message.message == WM_KEYDOWN && DialogKey(message);
 }
 
+// Keys pressed with Alt come as WM_SYSKEYDOWN, which is no dialog key.
 bool KeyRouting::DialogKey(const MSG& message) {
   const HWND focus = GetFocus();
-  const bool onButton = focus != nullptr && IsButton(focus);
-  switch (message.wParam) {
-    case VK_TAB:
-      if (Held(VK_CONTROL)) return false;
-      MoveFocus(focus, !Held(VK_SHIFT));
-      return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-      if (!onButton) return false;
-      MoveFocus(focus, message.wParam == VK_RIGHT || message.wParam == VK_DOWN);
-      return true;
-    case VK_RETURN:
-      if (!onButton) return false;
-      if (!Held(VK_SHIFT) && !Held(VK_CONTROL)) SendMessageW(focus, BM_CLICK, 0, 0);
-      return true;
-    default:
+  const KeyPress key{static_cast<int>(message.wParam), Held(VK_SHIFT), Held(VK_CONTROL), false};
+  const DialogKeyAction action = DialogKeyActionFor(key, KindOf(focus));
+  switch (action) {
+    case DialogKeyAction::NotUsed:
       return false;
+    case DialogKeyAction::FocusNext:
+    case DialogKeyAction::FocusPrevious:
+      MoveFocus(focus, action == DialogKeyAction::FocusNext);
+      return true;
+    case DialogKeyAction::PressButton:
+      SendMessageW(focus, BM_CLICK, 0, 0);
+      return true;
+    case DialogKeyAction::Swallowed:
+      return true;
   }
+  return false;
 }
 
 void KeyRouting::MoveFocus(HWND from, bool forward) {
   const auto& order = form_.TabOrder();
-  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  std::array<bool, std::tuple_size_v<std::remove_cvref_t<decltype(order)>>> takesFocus;
+  std::transform(order.begin(), order.end(), takesFocus.begin(),
+                 [](HWND control) { return IsWindowEnabled(control) && IsWindowVisible(control); });
   const auto found = std::find(order.begin(), order.end(), from);
-  std::ptrdiff_t index = found != order.end() ? found - order.begin() : (forward ? count - 1 : 0);
-  index = (index + (forward ? 1 : count - 1)) % count;
-  SetFocus(order[static_cast<std::size_t>(index)]);
+  std::optional<std::size_t> index;
+  if (found != order.end()) index = static_cast<std::size_t>(found - order.begin());
+  if (const auto next = NextInTabOrder(index, takesFocus, forward)) SetFocus(order[*next]);
 }

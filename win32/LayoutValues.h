@@ -1,12 +1,12 @@
 #pragma once
 // The layout table's plain values as Win32's types: the Windows window's one
-// edge with ui/layout/FormLayout.h.
+// edge with layout/FormLayout.h.
 
 #include <windows.h>
 
 #include <string>
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 inline COLORREF ToColorRef(const FormLayout::Rgb& colour) {
   return RGB(colour.Red(), colour.Green(), colour.Blue());

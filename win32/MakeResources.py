@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the window's two pictures, held as XPM text in ui/layout/, into what
+"""Turns the window's two pictures, held as XPM text in layout/, into what
 the Windows build links: the euro sign as a 24-bit BMP, the program icon as
 an .ico of one 32 x 32 image in 16 colours, and a resource script naming
 them MAINICON and EUROSIGN. The XPM files stay the only source of both
@@ -75,7 +75,7 @@ def main():
     (output / "EuroSign.bmp").write_bytes(bmp_24(read_xpm(euro_sign)))
     (output / "Valcorin.ico").write_bytes(ico_16_colours(read_xpm(main_icon)))
     (output / "Resources.rc").write_text(
-        "// Made by win32/MakeResources.py from ui/layout/*.xpm.\n"
+        "// Made by win32/MakeResources.py from layout/*.xpm.\n"
         'MAINICON ICON "Valcorin.ico"\n'
         'EUROSIGN BITMAP "EuroSign.bmp"\n')
 

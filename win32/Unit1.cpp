@@ -6,6 +6,7 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
+#include "form/DialogKeys.h"
 #include "form/HelpFile.h"
 #include "form/RowClearing.h"
 #include "win32/HandlerBoundary.h"
@@ -23,7 +24,6 @@ using FormLayout::Components;
 using FormLayout::TextColour;
 
 constexpr wchar_t WindowClassName[] = L"TForm1";
-constexpr WPARAM EnterKeyCode = VK_RETURN;
 // The show command of the help request: show the viewer at its current
 // size and position.
 constexpr int HelpShowCommand = SW_SHOW;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window on Windows, TForm1, made of Windows' own controls: EDIT
 // fields, STATIC labels and pictures, BUTTONs and a popup menu. It builds
-// itself from the layout table (ui/layout/FormLayout.h), converts through the
+// itself from the layout table (layout/FormLayout.h), converts through the
 // core's ConversionRow and shares every rule that does not talk to Win32
 // with the Qt window (form/). Only what talks to Win32 is here.
 //
@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "form/FirstActivation.h"
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 #include "win32/ScrollExtent.h"
 #include "win32/WindowConversionRow.h"
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/layout/MainIcon.xpm"
+#include "layout/MainIcon.xpm"
 
 class ProgramIconFilesTest : public QObject {
   Q_OBJECT

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // built-in XPM reader decodes. Reading it from memory this way, rather than
 // as a file through QImageReader, spares loading every image-format plugin
 // at start-up only to find the reader Qt already has.
-#include "ui/layout/EuroSign.xpm"
-#include "ui/layout/MainIcon.xpm"
+#include "layout/EuroSign.xpm"
+#include "layout/MainIcon.xpm"
 
 QPixmap EuroSignPicture() { return QPixmap(EuroSign); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The layout table's plain values as Qt's types: the Qt window's one edge
-// with ui/layout/FormLayout.h.
+// with layout/FormLayout.h.
 
 #include <QColor>
 #include <QPoint>
@@ -8,7 +8,7 @@
 #include <QSize>
 #include <Qt>
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 inline QRect ToQRect(const FormLayout::Rect& rect) {
   return QRect(rect.left, rect.top, rect.width, rect.height);

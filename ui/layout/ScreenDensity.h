@@ -1,6 +1,6 @@
 #pragma once
 // The screen's pixel density as the desktop gives it to applications, the
-// density the window font's height follows (ui/layout/ScreenScaling.h: 11
+// density the window font's height follows (layout/ScreenScaling.h: 11
 // pixels from 95 to 103 pixels per inch, else 11 × dpi ÷ 96).
 //
 // On an X11 desktop that is the Xft.dpi resource where the desktop sets one

@@ -11,7 +11,7 @@
 // own scaling is off in the program, so the window is scaled once, by the
 // ratio of the two heights alone. Both windows share these rules.
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 // The window font's pixel height at a density: the design height 11
 // from 95 to 103 pixels per inch, else 11 × dpi ÷ 96 to the nearest pixel.

@@ -6,7 +6,7 @@
 // a desktop smaller than the window its frame starts at the primary origin.
 // Both windows place themselves by this rule.
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 // The position of the window's outer top-left corner, in the same
 // coordinates as `desktop` and `primaryOrigin`. `outerSize` is the window's

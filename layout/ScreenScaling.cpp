@@ -1,6 +1,6 @@
-#include "ui/layout/ScreenScaling.h"
+#include "layout/ScreenScaling.h"
 
-#include "ui/layout/FormLayout.h"
+#include "layout/FormLayout.h"
 
 namespace {
 

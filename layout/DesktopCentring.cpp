@@ -1,4 +1,4 @@
-#include "ui/layout/DesktopCentring.h"
+#include "layout/DesktopCentring.h"
 
 #include <algorithm>
 
