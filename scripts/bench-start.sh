@@ -31,27 +31,25 @@ if [[ ${1:-} == --measure ]]; then
   names=(Valcorin BareWindow)
   # shellcheck source=scripts/close-window.sh
   source scripts/close-window.sh
+  # shellcheck source=scripts/accessibility-bus.sh
+  source scripts/accessibility-bus.sh
   work=$(mktemp -d)
   spy_pid=
   program_pid=
-  launcher_pid=
+  accessibility_bus_pid=
   finish() {
     if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true; fi
+    if [[ -n $accessibility_bus_pid ]]; then
+      kill "$accessibility_bus_pid" 2>/dev/null || true
+      wait "$accessibility_bus_pid" 2>/dev/null || true
+    fi
     if [[ -n $spy_pid ]]; then kill "$spy_pid" 2>/dev/null || true; wait "$spy_pid" 2>/dev/null || true; fi
     rm -rf "$work"
   }
   trap finish EXIT
   if [[ ${5:-} == bus ]]; then
-    /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
-    launcher_pid=$!
-    for _ in $(seq 50); do
-      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-      sleep 0.1
-    done
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-      string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null
+    start_accessibility_bus /dev/null
+    switch_accessibility_off
   fi
   mkfifo "$work/clients"
   stdbuf -oL xprop -spy -root _NET_CLIENT_LIST >"$work/clients" &

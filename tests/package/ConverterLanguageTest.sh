@@ -32,7 +32,7 @@ case ${1:-} in
     cmake --install "$2" --prefix "$work/prefix" >/dev/null
     program=$work/prefix/bin/valcorin-convert
     ;;
-  --program) program=$2 ;;
+  --program) program=$(realpath "$2") ;;
   *) echo "usage: $0 --deb PACKAGE_DIR | --install BUILD_DIR | --program PROGRAM" >&2; exit 2 ;;
 esac
 [[ -x $program ]] || { echo "FAIL: no valcorin-convert at $program"; exit 1; }
@@ -61,21 +61,21 @@ run() {
   echo "$status"
 }
 
+# Each locale, the first line of --help, and the line about a refused
+# amount (the window's message is French in both).
 refusal='Houla ! Tu es trop riche pour moi !'
-status=$(run fr_FR.UTF-8 --help)
-check "French --help, first line" "Utilisation : valcorin-convert --to-francs|--to-euros [OPTION]... [MONTANT]..." \
-  "$(head -n 1 "$work/out")"
-check "French --help, status" 0 "$status"
-status=$(run fr_FR.UTF-8 --to-francs 152449.016)
-check "French refusal" "valcorin-convert: argument 1 : $refusal" "$(cat "$work/err")"
-check "French refusal, status" 1 "$status"
-
-status=$(run en_US.UTF-8 --help)
-check "English --help, first line" "Usage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]..." \
-  "$(head -n 1 "$work/out")"
-check "English --help, status" 0 "$status"
-status=$(run en_US.UTF-8 --to-francs 152449.016)
-check "English refusal" "valcorin-convert: argument 1: $refusal" "$(cat "$work/err")"
-check "English refusal, status" 1 "$status"
+cases=(
+  $'fr_FR.UTF-8\tUtilisation : valcorin-convert --to-francs|--to-euros [OPTION]... [MONTANT]...\tvalcorin-convert: argument 1 : '"$refusal"
+  $'en_US.UTF-8\tUsage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]...\tvalcorin-convert: argument 1: '"$refusal"
+)
+for case in "${cases[@]}"; do
+  IFS=$'\t' read -r locale usage refused <<<"$case"
+  status=$(run "$locale" --help)
+  check "$locale: --help, first line" "$usage" "$(head -n 1 "$work/out")"
+  check "$locale: --help, status" 0 "$status"
+  status=$(run "$locale" --to-francs 152449.016)
+  check "$locale: refusal" "$refused" "$(cat "$work/err")"
+  check "$locale: refusal, status" 1 "$status"
+done
 
 ((failures == 0))

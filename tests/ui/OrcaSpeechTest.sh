@@ -93,18 +93,23 @@ stop_program() {
   wait "$program_pid" 2>/dev/null || true
   program_pid=
 }
-launcher_pid=
+accessibility_bus_pid=
 finish() {
   stop_program
   stop_orca
   keep_speech
-  if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true; fi
+  if [[ -n $accessibility_bus_pid ]]; then
+    kill "$accessibility_bus_pid" 2>/dev/null || true
+    wait "$accessibility_bus_pid" 2>/dev/null || true
+  fi
 }
 trap finish EXIT
 trap 'exit 1' TERM INT
 
 # shellcheck source=tests/ui/ScreenChecks.sh
 source "$here/ScreenChecks.sh"
+# shellcheck source=scripts/accessibility-bus.sh
+source "$here/../../scripts/accessibility-bus.sh"
 
 isolate=(--pid --fork --mount-proc)
 ((EUID == 0)) || isolate=(--map-current-user "${isolate[@]}")
@@ -287,15 +292,8 @@ stop_orca
 # 7. Orca started after the program. The accessibility bus is up before the
 # program and switched off, as on a desktop whose screen reader is not on
 # yet; Orca switches it on as it starts.
-/usr/libexec/at-spi-bus-launcher >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null
+start_accessibility_bus "$work/launcher.log"
+switch_accessibility_off
 start_program
 xdotool search --sync --onlyvisible --name "^$window_title\$" >/dev/null
 start_orca
@@ -313,8 +311,7 @@ stop_orca
 
 # 8. A user's QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0: with the bus up and
 # switched off, the program stays off it.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null
+switch_accessibility_off
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 start_program
 xdotool search --sync --onlyvisible --name "^$window_title\$" >/dev/null
 sleep 1
