@@ -5,5 +5,9 @@
 
 void JoinAccessibilityBusWhenPresent() {
   constexpr char AlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
-  if (!qEnvironmentVariableIsSet(AlwaysOn)) qputenv(AlwaysOn, QByteArrayLiteral("1"));
+  if (!qEnvironmentVariableIsSet(AlwaysOn)) {
+    qputenv(AlwaysOn, QByteArrayLiteral("1"));
+  } else if (qgetenv(AlwaysOn) == "0") {
+    qunsetenv(AlwaysOn);
+  }
 }

@@ -17,5 +17,10 @@
 // one (the help text's viewer) inherit it; a Qt viewer then is within a
 // screen reader's reach too.
 
-// Call before the application object is made. A value the user set is kept.
+// Call before the application object is made. Sets the variable to 1 only
+// when it is not set; a value the user set is kept, but for "0": Qt 6.4 only
+// asks whether the variable is set, so that "0" would join the bus as well.
+// The variable is removed instead, and Qt then follows the desktop's status
+// as it does by default. The window's help viewer inherits that too.
+//   unset -> "1";   "1" -> "1";   "0" -> unset;   "yes" -> "yes"
 void JoinAccessibilityBusWhenPresent();

@@ -21,7 +21,7 @@ bool IsInput(const QEvent& event) {
 }  // namespace
 
 CaretBlinkLimit::CaretBlinkLimit(std::chrono::milliseconds timeout)
-    : QObject(QCoreApplication::instance()), desktopFlashTime_(QApplication::cursorFlashTime()) {
+    : desktopFlashTime_(QApplication::cursorFlashTime()) {
   timeout_.setSingleShot(true);
   timeout_.setInterval(timeout);
   connect(&timeout_, &QTimer::timeout, this, &CaretBlinkLimit::StopBlinking);

@@ -23,9 +23,9 @@ class CaretBlinkLimit : public QObject {
  public:
   static constexpr std::chrono::milliseconds DefaultTimeout{10'000};
 
-  // Watches the whole application, which must exist, and becomes its
-  // child. The caret blinks from now on until `timeout` passes without
-  // input.
+  // Watches the whole application, which must exist and outlive it; the
+  // caller owns it (the program keeps it on main's stack). The caret blinks
+  // from now on until `timeout` passes without input.
   explicit CaretBlinkLimit(std::chrono::milliseconds timeout = DefaultTimeout);
 
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -43,10 +43,9 @@ void DrainRequests() {
 
 }  // namespace
 
-void QuitOnTerminationRequest() {
+void QuitOnTerminationRequest(QCoreApplication& application) {
   if (::pipe2(RequestPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier =
-      new QSocketNotifier(RequestPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  auto* notifier = new QSocketNotifier(RequestPipe[0], QSocketNotifier::Read, &application);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     DrainRequests();
     QCoreApplication::quit();

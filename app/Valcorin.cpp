@@ -8,7 +8,6 @@
 #include "app/DisplayFailure.h"
 #include "app/FrenchTranslation.h"
 #include "app/ProgramApplication.h"
-#include "app/SeparatorReloader.h"
 #include "app/TerminationRequest.h"
 #include "core/AmountText.h"
 #include "ui/Unit1.h"
@@ -26,10 +25,12 @@ int main(int argc, char* argv[]) {
   InstallApplicationTitle();
   InstallFrenchTranslation(*app);
   QApplication::setWindowIcon(ProgramIcon());
+  // Read once: Linux announces no change of the locale settings to a
+  // running program, so a change is seen at the next start.
   LoadSeparators();
-  new SeparatorReloader;
-  new CaretBlinkLimit;
-  QuitOnTerminationRequest();
+  // Destroyed after the window and before the application, which it watches.
+  CaretBlinkLimit caretBlinkLimit;
+  QuitOnTerminationRequest(*app);
 
   TForm1 form;
   form.show();

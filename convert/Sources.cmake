@@ -17,6 +17,6 @@ set(valcorin_convert_sources
 if(WIN32)
   list(APPEND valcorin_convert_sources SystemCallsWindows.cpp TranslationNone.cpp)
 else()
-  list(APPEND valcorin_convert_sources SystemCallsPosix.cpp TranslationGettext.cpp)
+  list(APPEND valcorin_convert_sources CatalogueFolder.cpp SystemCallsPosix.cpp TranslationGettext.cpp)
 endif()
 list(TRANSFORM valcorin_convert_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -5,7 +5,8 @@
 // window's own, in French whatever the locale, and are never translated.
 
 // Takes the language from the locale the environment names and finds the
-// catalogues where the program is installed. Once, at the program's start.
+// catalogues beside the executable, wherever it is installed or built
+// (convert/CatalogueFolder.h). Once, at the program's start.
 void SetUpTranslation();
 
 // Finds the catalogues in `folder` instead (the build tree's, for the tests).

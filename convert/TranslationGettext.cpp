@@ -3,7 +3,10 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <filesystem>
+#include <system_error>
 
+#include "convert/CatalogueFolder.h"
 #include "convert/Translation.h"
 
 #ifndef VALCORIN_LOCALEDIR
@@ -14,6 +17,14 @@ namespace {
 
 constexpr const char* Domain = "valcorin-convert";
 
+// The folder of the running executable, links resolved; empty where the
+// system does not say (no /proc), which leaves the configured folder.
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : executable.parent_path();
+}
+
 }  // namespace
 
 // Only the language and the character set follow the locale: numbers are
@@ -22,7 +33,7 @@ constexpr const char* Domain = "valcorin-convert";
 void SetUpTranslation() {
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
-  UseCatalogues(VALCORIN_LOCALEDIR);
+  UseCatalogues(CatalogueFolder(ExecutableFolder(), VALCORIN_LOCALEDIR).c_str());
 }
 
 void UseCatalogues(const char* folder) {

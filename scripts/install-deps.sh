@@ -42,8 +42,9 @@ test_packages=(
   # The Windows window's font under Wine, "MS Sans Serif".
   fonts-wine
   googletest
-  # The checks on the package's desktop files.
-  desktop-file-utils appstream
+  # The checks on the package's desktop files, and hardening-check on its
+  # programs.
+  desktop-file-utils appstream devscripts
   # The Windows installer: makensis, with its 64-bit stubs.
   nsis
   # The formatting check.
@@ -108,7 +109,8 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The separator tests read real locales.
+# The separator tests, valcorin-convert's language tests and the Orca test
+# (which hears French) read real locales.
 ((with_tests)) || exit 0
 wanted_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 absent_locales=()

@@ -524,8 +524,8 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
       {{"-f", "--bogus"},
        "",
        2,
-       "valcorin-convert: option inconnue '--bogus'\n"
-       "Essayez 'valcorin-convert --help'.\n"},
+       "valcorin-convert: option inconnue « --bogus »\n"
+       "Essayez « valcorin-convert --help ».\n"},
       {{"-f", "1", "abc"}, "", 1, "valcorin-convert: argument 2 : 'abc'" + NotAnAmount + "\n"},
       {{"-e"},
        "1\n" + std::string(70000, '1') + "\n",
@@ -538,7 +538,7 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.errors, c.errors);
   }
-  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage : valcorin-convert"));
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation : valcorin-convert"));
   std::setlocale(LC_MESSAGES, before.c_str());
   EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
 }

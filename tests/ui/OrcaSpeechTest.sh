@@ -5,7 +5,13 @@
 # named on Tab, each box's message read once, the refusal clearing the
 # result, the context menus and their "Aide"; then a second Orca started
 # after the program, with the accessibility bus already up and switched off,
-# as a desktop has it before its user turns the screen reader on.
+# as a desktop has it before its user turns the screen reader on; last, the
+# program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0, which must keep
+# it off that bus.
+#
+# Orca runs under fr_FR.UTF-8, as a French user runs it: it speaks its own
+# words ("bouton", "alerte") in French and reads with espeak-ng's French
+# voice, which reads "655,96" as the amount it is.
 #
 #   scripts/with-x-server.sh tests/ui/OrcaSpeechTest.sh PROGRAM
 #
@@ -16,8 +22,8 @@
 # PID namespace: its start-up looks for other Orcas of the same user with
 # pgrep and would stop them. What Orca says is read from its debug file, one
 # "SPEECH OUTPUT: '...'" line for each thing spoken. Needs DISPLAY, orca,
-# speech-dispatcher with its espeak-ng module, dbus-run-session, unshare and
-# xdotool. With VALCORIN_SPEECH_LOG=FILE, everything Orca said is appended
+# speech-dispatcher with its espeak-ng module, dbus-run-session, unshare,
+# xdotool, pyatspi and the fr_FR.UTF-8 locale. With VALCORIN_SPEECH_LOG=FILE, everything Orca said is appended
 # to FILE.
 set -euo pipefail
 
@@ -29,6 +35,8 @@ if [[ ${1:-} != --in-session ]]; then
   for tool in orca speech-dispatcher dbus-run-session unshare xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"; exit 1; }
   done
+  locale -a | grep -qix fr_fr.utf8 ||
+    { echo "FAIL: the fr_FR.UTF-8 locale is missing; scripts/install-deps.sh generates it"; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   mkdir -p "$work/home/.config/speech-dispatcher" "$work/home/.cache" "$work/home/.local/share" \
@@ -44,10 +52,9 @@ DefaultModule espeak-ng
 CONF
   export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
     XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
-  # Orca speaks its own words (roles, "Screen reader on") in English, so
-  # that they do not depend on the machine's languages; the program's texts
-  # are French whatever the locale.
-  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  # A French user's session: Orca's own words and its voice are French; the
+  # program's texts are French whatever the locale.
+  export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
   unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
   # The time-out stops the test inside the session, which then stops what
   # it started.
@@ -86,18 +93,23 @@ stop_program() {
   wait "$program_pid" 2>/dev/null || true
   program_pid=
 }
-launcher_pid=
+accessibility_bus_pid=
 finish() {
   stop_program
   stop_orca
   keep_speech
-  if [[ -n $launcher_pid ]]; then kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true; fi
+  if [[ -n $accessibility_bus_pid ]]; then
+    kill "$accessibility_bus_pid" 2>/dev/null || true
+    wait "$accessibility_bus_pid" 2>/dev/null || true
+  fi
 }
 trap finish EXIT
 trap 'exit 1' TERM INT
 
 # shellcheck source=tests/ui/ScreenChecks.sh
 source "$here/ScreenChecks.sh"
+# shellcheck source=scripts/accessibility-bus.sh
+source "$here/../../scripts/accessibility-bus.sh"
 
 isolate=(--pid --fork --mount-proc)
 ((EUID == 0)) || isolate=(--map-current-user "${isolate[@]}")
@@ -146,25 +158,39 @@ quiet_for() {
     [[ $(grep -ac 'SPEECH OUTPUT:' "$speech" || true) == "$before" ]] && return 0
   done
 }
+# The names of the applications on the accessibility bus, one a line.
+applications_on_bus() {
+  timeout 10 /usr/bin/python3 -c 'import pyatspi
+for application in pyatspi.Registry.getDesktop(0):
+    if application is not None:
+        print(application.name)' 2>/dev/null || true
+}
 key() { xdotool key --clearmodifiers "$@"; }
 typed() { xdotool type --delay 30 "$1"; }
 
 window_title='Valcorin \(Dastrelon\)'
+# Orca's own words under fr_FR.UTF-8.
+screen_reader_on='Lecteur d.écran activé'
+frame=cadre
+text=texte
+push_button=bouton
+alert=alerte
 error_text="'abc' n'est pas une valeur en virgule flottante correcte."
 refusal_text='Houla ! Tu es trop riche pour moi !'
 # The boxes' title: the program's name, cut at its first full stop and
 # written with a capital, then lower case.
+program_name=$(basename "$program")
 box_title=$(basename "$program")
 box_title=${box_title%%.*}
 box_title=${box_title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${box_title:1}")
 
 # 1. Orca first, then the program.
 start_orca
-hear "Orca starts" 'Screen reader on' 30 || { cat "$work/orca.out"; finish_checks; }
+hear "Orca starts" "$screen_reader_on" 30 || { cat "$work/orca.out"; finish_checks; }
 mark
 start_program
-hear "the window is announced at start" "^$window_title frame" 20
-hear "the euros field has the focus and says what it is" '^Euros text'
+hear "the window is announced at start" "^$window_title $frame" 20
+hear "the euros field has the focus and says what it is" "^Euros $text"
 
 # 2. A result is spoken at once after Enter, with its unit.
 quiet_for 0.5
@@ -191,19 +217,19 @@ fi
 # 3. Tab names the four controls in turn.
 mark
 key Tab
-hear "Tab reaches the francs field" '^Francs text'
+hear "Tab reaches the francs field" "^Francs $text"
 mark
 key Tab
-hear "Tab reaches the euros button, named without its arrow" '^Convertir les euros en francs push button'
+hear "Tab reaches the euros button, named without its arrow" "^Convertir les euros en francs $push_button"
 mark
 key Tab
-hear "Tab reaches the francs button, named without its arrow" '^Convertir les francs en euros push button'
+hear "Tab reaches the francs button, named without its arrow" "^Convertir les francs en euros $push_button"
 mark
 key Tab
-hear "Tab comes back to the euros field" '^Euros text'
+hear "Tab comes back to the euros field" "^Euros $text"
 mark
 key Tab
-hear "Tab reaches the francs field again" '^Francs text'
+hear "Tab reaches the francs field again" "^Francs $text"
 quiet_for 0.5
 mark
 typed 100
@@ -216,13 +242,13 @@ mark
 key ctrl+a
 typed abc
 key Return
-hear "the error box's button is read" '^OK push button' 10
+hear "the error box's button is read" "^OK $push_button" 10
 quiet_for 1
 expect "the error box's message is read once" "$(times_said "$error_text")" 1
-expect "the error box is read once as an alert with its title" "$(times_said "alert $box_title")" 1
+expect "the error box is read once as an alert with its title" "$(times_said "$alert $box_title")" 1
 mark
 key Return
-hear "closing the box brings back the francs field" '^Francs text'
+hear "closing the box brings back the francs field" "^Francs $text"
 
 # 5. The refusal box, then the cleared result.
 quiet_for 0.5
@@ -230,10 +256,10 @@ mark
 key ctrl+a
 typed 10000000
 key Return
-hear "the refusal box's button is read" '^OK push button' 10
+hear "the refusal box's button is read" "^OK $push_button" 10
 quiet_for 1
 expect "the refusal box's message is read once" "$(times_said "$refusal_text")" 1
-expect "the refusal box is read once as an alert with its title" "$(times_said "alert $box_title")" 1
+expect "the refusal box is read once as an alert with its title" "$(times_said "$alert $box_title")" 1
 mark
 key Return
 hear "the cleared result is announced" 'notification Résultat effacé'
@@ -254,7 +280,7 @@ key Escape
 quiet_for 0.5
 mark
 key Tab
-hear "Tab reaches the euros button" '^Convertir les euros en francs push button'
+hear "Tab reaches the euros button" "^Convertir les euros en francs $push_button"
 quiet_for 0.5
 mark
 key shift+F10
@@ -266,25 +292,30 @@ stop_orca
 # 7. Orca started after the program. The accessibility bus is up before the
 # program and switched off, as on a desktop whose screen reader is not on
 # yet; Orca switches it on as it starts.
-/usr/libexec/at-spi-bus-launcher >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null
+start_accessibility_bus "$work/launcher.log"
+switch_accessibility_off
 start_program
 xdotool search --sync --onlyvisible --name "^$window_title\$" >/dev/null
 start_orca
-hear "a second Orca starts" 'Screen reader on' 30
-hear "Orca started after the program finds its window" "^$window_title frame"
-hear "Orca started after the program finds the euros field" '^Euros text'
+hear "a second Orca starts" "$screen_reader_on" 30
+hear "Orca started after the program finds its window" "^$window_title $frame"
+hear "Orca started after the program finds the euros field" "^Euros $text"
 quiet_for 0.5
 mark
 typed 7
 key Return
 hear "Orca started after the program hears its result" '^notification 45,92 francs' 15
+expect "the program is on the accessibility bus" "$(applications_on_bus | grep -cx "$program_name")" 1
+stop_program
+stop_orca
+
+# 8. A user's QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0: with the bus up and
+# switched off, the program stays off it.
+switch_accessibility_off
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 start_program
+xdotool search --sync --onlyvisible --name "^$window_title\$" >/dev/null
+sleep 1
+expect "with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0 the program stays off the bus" \
+  "$(applications_on_bus | grep -cx "$program_name")" 0
 
 finish_checks
