@@ -47,6 +47,11 @@ std::size_t SequenceLength(std::string_view text) {
 std::string TerminalSafe(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
+  AppendTerminalSafe(text, safe);
+  return safe;
+}
+
+void AppendTerminalSafe(std::string_view text, std::string& safe) {
   while (!text.empty()) {
     const auto byte = static_cast<unsigned char>(text.front());
     const std::size_t length = SequenceLength(text);
@@ -66,5 +71,4 @@ std::string TerminalSafe(std::string_view text) {
     }
     text.remove_prefix(length == 0 ? 1 : length);
   }
-  return safe;
 }
