@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -326,6 +327,38 @@ bool IsLeadingLines(const std::string& part, const std::string& all) {
   return all.starts_with(part) && (part.empty() || part.back() == '\n');
 }
 
+// The platform's calls on `processors` cores, where only the first
+// `threadsThatStart` threads start.
+SystemCalls WithThreads(unsigned processors, int threadsThatStart) {
+  SystemCalls system = PlatformSystemCalls();
+  system.usableProcessors = [processors] { return processors; };
+  system.startThread = [started = 0, threadsThatStart](std::function<void()> work) mutable {
+    if (started++ >= threadsThatStart) {
+      throw std::system_error(EAGAIN, std::generic_category(), "thread");
+    }
+    return std::thread(std::move(work));
+  };
+  return system;
+}
+
+// Makes every allocation of `system` fail from the first read of the input
+// on, once the run is under way; gives the count of those that failed.
+std::shared_ptr<std::atomic<int>> FailAllocationsOnceReading(SystemCalls& system) {
+  const auto reading = std::make_shared<std::atomic<bool>>(false);
+  const auto failed = std::make_shared<std::atomic<int>>(0);
+  system.read = [reading, platformRead = system.read](int fd, char* data, std::size_t size) {
+    *reading = true;
+    return platformRead(fd, data, size);
+  };
+  system.beforeAllocation = [reading, failed](std::size_t) {
+    if (*reading) {
+      ++*failed;
+      throw std::bad_alloc();
+    }
+  };
+  return failed;
+}
+
 // Someone at a terminal sees the results of what was read before the
 // program reads on, even where the input would not wait (a file).
 TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
@@ -383,15 +416,7 @@ TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
     for (const int threadsThatStart : {0, 1, 8}) {
       SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
                    " threads start");
-      SystemCalls system = PlatformSystemCalls();
-      system.usableProcessors = [processors] { return processors; };
-      int started = 0;
-      system.startThread = [&started, threadsThatStart](std::function<void()> work) {
-        if (started++ >= threadsThatStart) {
-          throw std::system_error(EAGAIN, std::generic_category(), "thread");
-        }
-        return std::thread(std::move(work));
-      };
+      SystemCalls system = WithThreads(processors, threadsThatStart);
       const ProgramRun run = RunProgram({"-f"}, lines.input, system);
       EXPECT_EQ(run.status, lines.expected.status);
       EXPECT_TRUE(run.output == lines.expected.output);
@@ -428,15 +453,7 @@ TEST(ConvertProgramTest, MessagesBeyondABatchsRoomComeOutInTheirPlaces) {
       for (const bool onATerminal : {false, true}) {
         SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
                      " threads start" + (onATerminal ? ", on a terminal" : ""));
-        SystemCalls system = PlatformSystemCalls();
-        system.usableProcessors = [processors] { return processors; };
-        int started = 0;
-        system.startThread = [&started, threadsThatStart](std::function<void()> work) {
-          if (started++ >= threadsThatStart) {
-            throw std::system_error(EAGAIN, std::generic_category(), "thread");
-          }
-          return std::thread(std::move(work));
-        };
+        SystemCalls system = WithThreads(processors, threadsThatStart);
         std::string shown;
         if (onATerminal) {
           system.isTerminal = [](int) { return true; };
@@ -484,8 +501,7 @@ TEST(ConvertProgramTest, MemoryShortAtTheStartEndsTheRunLoudly) {
     for (const int failingAllocation : {1, 2, 3}) {
       SCOPED_TRACE(std::to_string(processors) + " cores, allocation " +
                    std::to_string(failingAllocation) + " fails");
-      SystemCalls system = PlatformSystemCalls();
-      system.usableProcessors = [processors] { return processors; };
+      SystemCalls system = WithThreads(processors, 8);
       std::atomic<int> allocations = 0;
       system.beforeAllocation = [&allocations, failingAllocation](std::size_t) {
         if (++allocations == failingAllocation) {
@@ -509,35 +525,15 @@ TEST(ConvertProgramTest, MemoryShortOnceRunningCostsBatchesNotLines) {
     for (const int threadsThatStart : {0, 1, 8}) {
       SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
                    " threads start");
-      SystemCalls system = PlatformSystemCalls();
-      system.usableProcessors = [processors] { return processors; };
-      int started = 0;
-      system.startThread = [&started, threadsThatStart](std::function<void()> work) {
-        if (started++ >= threadsThatStart) {
-          throw std::system_error(EAGAIN, std::generic_category(), "thread");
-        }
-        return std::thread(std::move(work));
-      };
-      std::atomic<bool> reading = false;
-      const auto platformRead = system.read;
-      system.read = [&reading, platformRead](int fd, char* data, std::size_t size) {
-        reading = true;
-        return platformRead(fd, data, size);
-      };
-      std::atomic<int> refused = 0;
-      system.beforeAllocation = [&reading, &refused](std::size_t) {
-        if (reading) {
-          ++refused;
-          throw std::bad_alloc();
-        }
-      };
+      SystemCalls system = WithThreads(processors, threadsThatStart);
+      const auto refused = FailAllocationsOnceReading(system);
       const ProgramRun run = RunProgram({"-f"}, lines.input, system);
       EXPECT_EQ(run.status, lines.expected.status);
       EXPECT_TRUE(run.output == lines.expected.output);
       EXPECT_EQ(run.output.size(), lines.expected.output.size());
       EXPECT_TRUE(run.errors == lines.expected.errors);
       if (processors > 1 && threadsThatStart > 0) {
-        EXPECT_GT(refused, 0) << "no batch beyond the first was asked for";
+        EXPECT_GT(*refused, 0) << "no batch beyond the first was asked for";
       }
     }
   }
@@ -558,24 +554,13 @@ TEST(ConvertProgramTest, MemoryShortForAnOutsizedMessageEndsTheRunLoudly) {
       "valcorin-convert: line 80001: '" + escaped + "'" + NotAnAmount + "\n";
   for (const unsigned processors : {1U, 2U}) {
     SCOPED_TRACE(std::to_string(processors) + " cores");
-    SystemCalls system = PlatformSystemCalls();
-    system.usableProcessors = [processors] { return processors; };
+    SystemCalls system = WithThreads(processors, 8);
     const ProgramRun whole = RunProgram({"-f"}, input, system);
     EXPECT_EQ(whole.status, 1);
     EXPECT_TRUE(whole.output == lines.expected.output + "\n655.96\n");
     EXPECT_TRUE(whole.errors == lines.expected.errors + message);
 
-    std::atomic<bool> reading = false;
-    const auto platformRead = system.read;
-    system.read = [&reading, platformRead](int fd, char* data, std::size_t size) {
-      reading = true;
-      return platformRead(fd, data, size);
-    };
-    system.beforeAllocation = [&reading](std::size_t) {
-      if (reading) {
-        throw std::bad_alloc();
-      }
-    };
+    FailAllocationsOnceReading(system);
     const ProgramRun run = RunProgram({"-f"}, input, system);
     EXPECT_TRUE(EndedOutOfMemory(run, whole));
     EXPECT_TRUE(run.output == lines.expected.output);
