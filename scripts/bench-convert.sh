@@ -11,6 +11,13 @@
 # three times each way, in turn, output to /dev/null, and reports the
 # medians. Timings only mean something on a quiet machine: the load average
 # is printed before and after.
+# Then two inputs off the typical road, each beside its goal:
+#   - 100,000 refused lines (`yes 200000 | head -100000`), with and without
+#     `ulimit -v 80000`: the limit must cost at most 4 times the time;
+#   - 5 million lines of which half leave the shortcut for typical amounts
+#     (a quarter with three decimals, a quarter with an exponent) and one in
+#     eight is refused, beside mawk with both cores free: 3 times its
+#     throughput or more.
 #   scripts/bench-convert.sh            # 10 million lines and the 1 GB check
 #   scripts/bench-convert.sh --no-1gb   # without the 1 GB check
 set -euo pipefail
@@ -83,6 +90,54 @@ awk -v lines="$lines" '
     printf "Throughput, both cores free: %.2f times mawk\x27s (goal: 3 or more)\n",
       median(seconds["awk"]) / median(seconds["valcorin-convert"])
   }' build-bench/times.txt
+
+# seconds <command...>: elapsed seconds of one run, to the millisecond, with
+# standard input and output as the caller set them.
+seconds() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo "$(((end - start) / 1000000))e-3"
+}
+
+median() { tr ' ' '\n' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+refused=build-bench/refused-100k.txt
+[[ -s $refused ]] || yes 200000 | head -100000 >"$refused"
+free=() limited=()
+for _ in 1 2 3 4 5; do
+  free+=("$(seconds "$program" --to-francs <"$refused")")
+  limited+=("$(seconds bash -c 'ulimit -v 80000 && exec "$0" --to-francs' "$program" <"$refused")")
+done
+echo
+echo "100,000 refused lines, seconds (5 runs): without a limit ${free[*]}; under ulimit -v 80000 ${limited[*]}"
+awk -v free="$(echo "${free[*]}" | median)" -v limited="$(echo "${limited[*]}" | median)" 'BEGIN {
+  printf "Under ulimit -v 80000: %.3f s against %.3f s, %.2f times as long (goal: 4 or less)\n",
+    limited, free, limited / free }'
+
+mix=build-bench/mix-5M.txt
+[[ -s $mix ]] || awk 'BEGIN {
+  srand(20261217)
+  for (i = 0; i < 5000000; i++) {
+    r = rand(); cents = int(rand() * 10 ^ (1 + int(rand() * 7)))
+    if (r < 0.125) printf "%d.%02d\n", 152450 + int(rand() * 1000000), cents % 100
+    else if (r < 0.375) printf "%d.%03d\n", cents / 100, int(rand() * 1000)
+    else if (r < 0.625) printf "%d.%de%d\n", cents / 1000, cents % 10, int(rand() * 3)
+    else printf "%d.%02d\n", cents / 100, cents % 100
+  }
+}' >"$mix"
+echo "Load before the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
+converter=() awk_runs=()
+for _ in 1 2 3; do
+  converter+=("$(seconds "$program" --to-francs <"$mix")")
+  awk_runs+=("$(seconds "$awk_program" '{printf "%.2f\n", $1*6.55957}' <"$mix")")
+done
+echo "Mix of 5 million lines, seconds (3 runs, both cores): valcorin-convert ${converter[*]}; awk ${awk_runs[*]}"
+awk -v converter="$(echo "${converter[*]}" | median)" -v mawk="$(echo "${awk_runs[*]}" | median)" 'BEGIN {
+  printf "Mix throughput, both cores free: %.2f times mawk\047s (%.2f s against %.2f s; goal: 3 or more)\n",
+    mawk / converter, converter, mawk }'
+echo "Load after the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 if [[ ${1:-} != --no-1gb ]]; then
   # About 1 GB of amounts made on the fly, never stored: memory must not grow.
