@@ -91,30 +91,29 @@ awk -v lines="$lines" '
       median(seconds["awk"]) / median(seconds["valcorin-convert"])
   }' build-bench/times.txt
 
-# seconds <command...>: elapsed seconds of one run, to the millisecond, with
-# standard input and output as the caller set them.
-seconds() {
-  local start end
+# measure <label> <command...>: appends "<label> <elapsed seconds> <CPU
+# seconds>" for one run to build-bench/off-road.txt, elapsed to the
+# millisecond (the refused lines take a few hundredths of a second),
+# standard input as the caller set it, output to /dev/null.
+measure() {
+  local label=$1 start end
+  shift
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 || true
+  /usr/bin/time -o build-bench/cpu.txt -f "%U %S" "$@" >/dev/null 2>&1 || true
   end=$(date +%s%N)
-  echo "$(((end - start) / 1000000))e-3"
+  echo "$label $(((end - start) / 1000000))e-3 $(tail -1 build-bench/cpu.txt | awk '{ print $1 + $2 }')" \
+    >>build-bench/off-road.txt
 }
-
-median() { tr ' ' '\n' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+: >build-bench/off-road.txt
 
 refused=build-bench/refused-100k.txt
 [[ -s $refused ]] || yes 200000 | head -100000 >"$refused"
-free=() limited=()
-for _ in 1 2 3 4 5; do
-  free+=("$(seconds "$program" --to-francs <"$refused")")
-  limited+=("$(seconds bash -c 'ulimit -v 80000 && exec "$0" --to-francs' "$program" <"$refused")")
-done
 echo
-echo "100,000 refused lines, seconds (5 runs): without a limit ${free[*]}; under ulimit -v 80000 ${limited[*]}"
-awk -v free="$(echo "${free[*]}" | median)" -v limited="$(echo "${limited[*]}" | median)" 'BEGIN {
-  printf "Under ulimit -v 80000: %.3f s against %.3f s, %.2f times as long (goal: 4 or less)\n",
-    limited, free, limited / free }'
+echo "Load before the refused lines: $(cut -d' ' -f1-3 /proc/loadavg)"
+for _ in 1 2 3 4 5; do
+  measure refused "$program" --to-francs <"$refused"
+  measure refused-80000 bash -c 'ulimit -v 80000 && exec "$0" --to-francs' "$program" <"$refused"
+done
 
 mix=build-bench/mix-5M.txt
 [[ -s $mix ]] || awk 'BEGIN {
@@ -128,16 +127,29 @@ mix=build-bench/mix-5M.txt
   }
 }' >"$mix"
 echo "Load before the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
-converter=() awk_runs=()
 for _ in 1 2 3; do
-  converter+=("$(seconds "$program" --to-francs <"$mix")")
-  awk_runs+=("$(seconds "$awk_program" '{printf "%.2f\n", $1*6.55957}' <"$mix")")
+  measure mix "$program" --to-francs <"$mix"
+  measure mix-awk "$awk_program" '{printf "%.2f\n", $1*6.55957}' <"$mix"
 done
-echo "Mix of 5 million lines, seconds (3 runs, both cores): valcorin-convert ${converter[*]}; awk ${awk_runs[*]}"
-awk -v converter="$(echo "${converter[*]}" | median)" -v mawk="$(echo "${awk_runs[*]}" | median)" 'BEGIN {
-  printf "Mix throughput, both cores free: %.2f times mawk\047s (%.2f s against %.2f s; goal: 3 or more)\n",
-    mawk / converter, converter, mawk }'
 echo "Load after the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+awk '
+  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " $3; all[$1] = all[$1] " " ($2 + 0) "/" $3 }
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return v[int((n + 1) / 2)]
+  }
+  END {
+    printf "\nEach run (seconds/CPU seconds):\n"
+    for (name in all) printf "  %-14s %s\n", name, all[name]
+    printf "100,000 refused lines: %.3f s (%.2f CPU s) under ulimit -v 80000 against %.3f s (%.2f CPU s) without, %.2f times as long (goal: 4 or less)\n",
+      median(seconds["refused-80000"]), median(cpu["refused-80000"]), median(seconds["refused"]),
+      median(cpu["refused"]), median(seconds["refused-80000"]) / median(seconds["refused"])
+    printf "Mix of 5 million lines, both cores free: %.2f s (%.2f CPU s) against mawk\047s %.2f s (%.2f CPU s): %.2f times its throughput (goal: 3 or more)\n",
+      median(seconds["mix"]), median(cpu["mix"]), median(seconds["mix-awk"]), median(cpu["mix-awk"]),
+      median(seconds["mix-awk"]) / median(seconds["mix"])
+  }' build-bench/off-road.txt
 
 if [[ ${1:-} != --no-1gb ]]; then
   # About 1 GB of amounts made on the fly, never stored: memory must not grow.
