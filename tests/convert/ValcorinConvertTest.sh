@@ -98,7 +98,7 @@ if ! $windows; then
   for input in valid refused; do
     want=0
     "$program" -f <"$work/$input" >"$work/expected" 2>"$work/expected-err" || want=$?
-    for limit in 8000 24000 80000; do
+    for limit in 8000 16000 24000 80000; do
       for how in file pipe; do
         status=0
         if [[ $how == file ]]; then
