@@ -11,26 +11,52 @@ namespace {
 // thread converts every batch itself without handing it over.
 std::size_t WorkerThreads(std::size_t processors) { return processors > 1 ? processors : 0; }
 
+std::vector<std::unique_ptr<Batch>> OneBatch(std::unique_ptr<Batch> batch) {
+  std::vector<std::unique_ptr<Batch>> batches;
+  batches.push_back(std::move(batch));
+  return batches;
+}
+
 }  // namespace
 
 // Twice as many batches under way as there are cores: with only as many, the
 // cores sat idle while the calling thread read the next lines after each
 // wait for the oldest batch (10 million lines: 1.37 s against 1.10 s on 2
-// cores).
+// cores). Without a worker, one batch at a time is converted and written.
+// A batch is cut after the line that reaches BatchBytes, a longest line
+// with its CR LF at most.
 BatchPipeline::BatchPipeline(const ConversionSettings& settings, const SystemCalls& system,
                              std::size_t processors, std::size_t maxLineLength, Delivery deliver)
     : settings_(settings),
+      system_(system),
       deliver_(std::move(deliver)),
-      maxInFlight_(2 * std::max<std::size_t>(processors, 1)),
+      linesBytes_(BatchBytes + maxLineLength + 2),
+      batches_(OneBatch(NewBatch())),
       workers_(WorkerThreads(processors), system, settings) {
-  // A batch is cut after the line that reaches BatchBytes, a longest line
-  // with its CR LF at most.
-  const std::size_t batchRoom = BatchBytes + maxLineLength + 2;
-  batches_.reserve(maxInFlight_ + 1);
-  for (std::size_t i = 0; i <= maxInFlight_; ++i) {
-    system.beforeAllocation(batchRoom);
-    batches_.push_back(std::make_unique<Batch>(settings));
-    batches_.back()->lines.reserve(batchRoom);
+  if (workers_.Started() > 0) {
+    maxInFlight_ = 2 * processors;
+    batches_.reserve(maxInFlight_ + 1);
+  }
+}
+
+std::unique_ptr<Batch> BatchPipeline::NewBatch() const {
+  system_.beforeAllocation(linesBytes_ + ResultsBytes + MessagesBytes);
+  auto batch = std::make_unique<Batch>(settings_);
+  batch->lines.reserve(linesBytes_);
+  batch->converted.Reserve(ResultsBytes, MessagesBytes);
+  return batch;
+}
+
+// One more batch, placed after those under way, which are all of them; false
+// when memory is short, and the pipeline then does with those it has.
+bool BatchPipeline::AddBatch() {
+  try {
+    batches_.insert(batches_.begin() + static_cast<std::ptrdiff_t>(oldest_), NewBatch());
+    ++oldest_;
+    return true;
+  } catch (const std::bad_alloc&) {
+    maxInFlight_ = batches_.size() - 1;
+    return false;
   }
 }
 
@@ -63,12 +89,14 @@ void BatchPipeline::Add(std::string_view lines) {
 }
 
 // Its report comes after every line before it, and the lines after it wait
-// for it: too long a line is rare enough for the wait to cost nothing.
+// for it: too long a line is rare enough for the wait to cost nothing. The
+// report is made in the room of the batch being filled, empty then.
 void BatchPipeline::AddTooLongLine(std::size_t maxLineLength) {
   Drain();
-  ConvertedLines report;
-  ReportTooLongLine(nextLine_++, maxLineLength, settings_.strict, report);
+  ConvertedLines& report = Filling().converted;
+  ReportTooLongLine(settings_.line, nextLine_++, maxLineLength, settings_.strict, report);
   stopped_ = stopped_ || !deliver_(report);
+  report.Clear();
 }
 
 void BatchPipeline::Drain() {
@@ -80,28 +108,42 @@ void BatchPipeline::Drain() {
   }
 }
 
+// A batch to fill must be left: one more if none is left and memory allows,
+// else the oldest delivered.
 void BatchPipeline::Submit() {
-  workers_.Submit(Filling());
+  Batch& batch = Filling();
+  batch.rest = {batch.lines, batch.firstLine};
+  workers_.Submit(batch);
   ++inFlight_;
-  while (inFlight_ > maxInFlight_) {
+  if (inFlight_ == batches_.size() && inFlight_ <= maxInFlight_) {
+    AddBatch();
+  }
+  if (inFlight_ > maxInFlight_) {
     DeliverOldest();
   }
 }
 
-// After a stop, later results are dropped.
+// Lines left for want of room are converted here once the results before
+// them are delivered. After a stop, later results are dropped.
 void BatchPipeline::DeliverOldest() {
   Batch& batch = *batches_[oldest_];
   workers_.Complete(batch);
   oldest_ = (oldest_ + 1) % batches_.size();
   --inFlight_;
-  if (batch.failure) {
-    stopped_ = true;
-    std::rethrow_exception(std::exchange(batch.failure, nullptr));
-  }
-  if (!stopped_) {
-    stopped_ = !deliver_(batch.converted);
+  while (true) {
+    if (batch.failure) {
+      stopped_ = true;
+      std::rethrow_exception(std::exchange(batch.failure, nullptr));
+    }
+    if (!stopped_) {
+      stopped_ = !deliver_(batch.converted);
+    }
+    batch.converted.Clear();
+    if (stopped_ || batch.rest.text.empty()) {
+      break;
+    }
+    workers_.ConvertRest(batch);
   }
   batch.lines.clear();
-  batch.converted.Clear();
   batch.state = Batch::State::Filling;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Lines in, results out in input order: the lines are gathered into batches,
 // converted several at once by BatchWorkers, and handed to `deliver` oldest
-// first. Its memory is set aside at the start and reused from batch to
-// batch, so converting allocates nothing per line.
+// first. Each batch's memory is set aside once and reused from batch to
+// batch, so converting allocates nothing per line. Short of memory or of
+// threads, it holds fewer batches: one is enough to convert every line.
 
 #include <cstddef>
 #include <functional>
@@ -20,13 +21,22 @@ class BatchPipeline {
   // thousand typical amounts, a few milliseconds of work against a few
   // microseconds to hand the batch over.
   static constexpr std::size_t BatchBytes = 64 * 1024;
+  // Room for a batch's results and for its messages. Typical amounts give
+  // results about as long as their lines; a refused line's message takes
+  // some 70 bytes. Lines that do not fit wait until the results before
+  // them are written.
+  static constexpr std::size_t ResultsBytes = 2 * BatchBytes;
+  static constexpr std::size_t MessagesBytes = 2 * BatchBytes;
 
   // Writes results and messages in order; false when the run stops there
   // (--strict, or output that failed).
   using Delivery = std::function<bool(const ConvertedLines& converted)>;
 
   // `processors`: the cores to convert on; one alone converts on the
-  // calling thread. `maxLineLength`: the longest line Add is given.
+  // calling thread. `maxLineLength`: the longest line Add is given. Sets
+  // aside one batch, then starts the workers; the other batches are set
+  // aside as they are needed, as far as memory allows. Throws
+  // std::bad_alloc when even the first batch cannot be had.
   BatchPipeline(const ConversionSettings& settings, const SystemCalls& system,
                 std::size_t processors, std::size_t maxLineLength, Delivery deliver);
   BatchPipeline(const BatchPipeline&) = delete;
@@ -46,12 +56,16 @@ class BatchPipeline {
 
  private:
   Batch& Filling() { return *batches_[(oldest_ + inFlight_) % batches_.size()]; }
+  std::unique_ptr<Batch> NewBatch() const;
+  bool AddBatch();
   void Submit();
   void DeliverOldest();
 
   ConversionSettings settings_;
+  const SystemCalls& system_;
   Delivery deliver_;
-  std::size_t maxInFlight_;
+  std::size_t linesBytes_;
+  std::size_t maxInFlight_ = 0;
   // The batches in a ring: from oldest_, inFlight_ submitted ones, then the
   // one being filled. Declared before the workers, which use them until
   // they stop.

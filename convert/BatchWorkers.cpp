@@ -87,12 +87,7 @@ void BatchWorkers::ConvertTaken(std::unique_lock<std::mutex>& lock, Batch& batch
 // Whatever goes wrong stays with the batch, for the caller to report.
 void BatchWorkers::Convert(Batch& batch) noexcept {
   try {
-    // Results take about as many bytes as their lines, a few more for the
-    // thousands separators: set aside once, the room serves every batch.
-    const std::size_t room = batch.lines.size() + batch.lines.size() / 2;
-    system_.beforeAllocation(room);
-    batch.converted.output.reserve(room);
-    ConvertLines(batch.lines, batch.firstLine, settings_, batch.converter, batch.converted);
+    ConvertLines(batch.rest, settings_, batch.converter, batch.converted, system_.beforeAllocation);
   } catch (...) {
     batch.failure = std::current_exception();
   }

@@ -18,7 +18,8 @@
 #include "convert/SystemCalls.h"
 
 // Lines to convert and, once converted, their results. Its texts keep their
-// memory from one batch to the next.
+// memory from one batch to the next. Where the results' room runs short,
+// some lines are left for after these results are written.
 struct Batch {
   enum class State { Filling, Waiting, Converting, Converted };
 
@@ -27,6 +28,7 @@ struct Batch {
 
   std::string lines;  // complete lines with their line ends; the last may lack its LF
   std::size_t firstLine = 1;
+  LinesToConvert rest;  // the part of `lines` not converted yet
   ConvertedLines converted;
   std::exception_ptr failure;  // why the batch could not be converted
   LineConverter converter;
@@ -49,6 +51,9 @@ class BatchWorkers {
   // Returns once `batch`, the oldest batch submitted and not yet completed,
   // is converted (its failure, if any, in batch.failure).
   void Complete(Batch& batch);
+  // Converts more of a completed `batch`, whose lines were not all
+  // converted for want of room, here on the calling thread.
+  void ConvertRest(Batch& batch) noexcept { Convert(batch); }
 
  private:
   void Work();

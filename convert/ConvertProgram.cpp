@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <new>
 #include <string>
 #include <variant>
@@ -70,10 +71,12 @@ class ConversionRun {
  private:
   int ConvertArguments(const std::vector<std::string_view>& amounts) {
     LineConverter converter(settings_.direction, settings_.grouping);
+    const PlaceName argument("argument");
+    ConvertedLines converted;
     std::size_t number = 0;
     for (const std::string_view amount : amounts) {
-      ConvertedLines converted;
-      ConvertText(converter, WithoutByteOrderMark(amount), "argument", ++number, settings_.strict,
+      converted.Clear();
+      ConvertText(converter, WithoutByteOrderMark(amount), argument, ++number, settings_.strict,
                   converted);
       if (!Deliver(converted)) {
         break;
@@ -84,20 +87,23 @@ class ConversionRun {
 
   // Before the reader waits for input, everything read so far is converted
   // and written: nothing is held back while the program waits. Someone
-  // watching a terminal gets the results of each block as it comes in.
+  // watching a terminal gets the results of each block as it comes in. The
+  // reader has its buffer before the pipeline sets aside its batches and
+  // starts its threads, which then do with the memory left.
   int ConvertInput() {
-    BatchPipeline pipeline(settings_, system_, system_.usableProcessors(),
-                           LineReader::DefaultMaxLineLength,
-                           [this](const ConvertedLines& converted) { return Deliver(converted); });
-    const auto writeEverything = [this, &pipeline] {
-      pipeline.Drain();
-      output_.Flush();
-    };
+    std::function<void()> writeEverything;
     LineReader reader(streams_.input, system_, [this, &writeEverything] {
       if (system_.inputWouldWait(streams_.input)) {
         writeEverything();
       }
     });
+    BatchPipeline pipeline(settings_, system_, system_.usableProcessors(),
+                           LineReader::DefaultMaxLineLength,
+                           [this](const ConvertedLines& converted) { return Deliver(converted); });
+    writeEverything = [this, &pipeline] {
+      pipeline.Drain();
+      output_.Flush();
+    };
     std::string_view lines;
     while (!pipeline.Stopped()) {
       switch (reader.Next(lines)) {

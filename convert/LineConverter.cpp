@@ -15,14 +15,27 @@ bool IsAscii(std::string_view text) {
   return bits < 0x80;
 }
 
+// Room for the texts of lines of up to a few dozen bytes and their messages.
+// Set aside on the thread that makes the converter: a worker thread that
+// allocates sets up a memory arena of its own, 64 MB of address space,
+// which a memory limit refuses at each try.
+constexpr std::size_t CommonTextBytes = 128;
+
 }  // namespace
+
+LineConverter::LineConverter(ConversionDirection direction, bool grouping)
+    : direction_(direction), grouping_(grouping) {
+  amountText_.reserve(CommonTextBytes);
+  caption_.reserve(CommonTextBytes);
+  message_.reserve(CommonTextBytes);
+}
 
 ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out) {
   std::string_view amountText = line;
+  caption_.clear();
   if (IsAscii(line)) {
-    typicalResult_.clear();
-    if (ConvertTypicalAmount(line, direction_, typicalResult_)) {
-      AppendResult(typicalResult_, out);
+    if (ConvertTypicalAmount(line, direction_, caption_)) {
+      AppendResult(caption_, out);
       return ConversionOutcome::Converted;
     }
   } else {
@@ -30,17 +43,18 @@ ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out
     AppendUtf8AsWindows1252(line, amountText_);
     amountText = amountText_;
   }
-  const ConvertedAmount converted = ConvertAmountText(amountText, direction_);
-  switch (converted.outcome) {
+  const ConversionOutcome outcome = AppendConvertedAmount(amountText, direction_, caption_);
+  switch (outcome) {
     case ConversionOutcome::Converted:
-      AppendResult(converted.text, out);
+      AppendResult(caption_, out);
       break;
     case ConversionOutcome::Empty:
       break;
     case ConversionOutcome::Refused:
     case ConversionOutcome::Unreadable:
     case ConversionOutcome::Overflow:
-      message_ = Windows1252ToUtf8(converted.text);
+      message_.clear();
+      AppendWindows1252AsUtf8(caption_, message_);
       // The window's message box ends a message with a full stop unless it
       // ends with a character whose code is at most that of the full stop,
       // as "!" is.
@@ -49,7 +63,7 @@ ConversionOutcome LineConverter::Convert(std::string_view line, std::string& out
       }
       break;
   }
-  return converted.outcome;
+  return outcome;
 }
 
 void LineConverter::AppendResult(std::string_view result, std::string& out) const {

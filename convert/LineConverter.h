@@ -15,8 +15,7 @@ inline constexpr char NoGroupingMark = '\x1F';
 class LineConverter {
  public:
   // `grouping` false: every NoGroupingMark is removed from the results.
-  LineConverter(ConversionDirection direction, bool grouping)
-      : direction_(direction), grouping_(grouping) {}
+  LineConverter(ConversionDirection direction, bool grouping);
 
   // Converts one line (UTF-8, without its line end), read as the window
   // reads a pasted text: UTF-8 to Windows-1252, '?' for what the code page
@@ -29,7 +28,8 @@ class LineConverter {
   //     -> Converted, appends "6\xC2\xA0" "559.57"
   //   Convert("x", out) -> Unreadable, appends nothing;
   //     Message() "'x' n'est pas une valeur en virgule flottante correcte."
-  // Lines of common amounts allocate nothing once the converter has warmed up.
+  // Once the converter has warmed up, no line allocates, converted or not,
+  // unless it is longer than every line before it.
   ConversionOutcome Convert(std::string_view line, std::string& out);
 
   const std::string& Message() const { return message_; }
@@ -39,8 +39,11 @@ class LineConverter {
 
   ConversionDirection direction_;
   bool grouping_;
-  std::string amountText_;     // the line in Windows-1252, kept for its capacity
-  std::string typicalResult_;  // a typical amount's result, kept likewise
+  // Each kept for its capacity, set aside by the constructor for common
+  // lines: the line in Windows-1252, the core's caption or message for it,
+  // and the message in UTF-8.
+  std::string amountText_;
+  std::string caption_;
   std::string message_;
 };
 

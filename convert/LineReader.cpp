@@ -13,17 +13,23 @@ const char* LastLineFeed(const char* data, std::size_t size) {
   return found == std::string_view::npos ? nullptr : data + found;
 }
 
-}  // namespace
-
 // Room for two longest lines with their CR LF: after moving a partial line to
 // the front, every read still has at least a longest line's worth of room.
+std::vector<char> ReadBuffer(const SystemCalls& system, std::size_t maxLineLength) {
+  const std::size_t bytes = 2 * (maxLineLength + 2);
+  system.beforeAllocation(bytes);
+  return std::vector<char>(bytes);
+}
+
+}  // namespace
+
 LineReader::LineReader(int fd, const SystemCalls& system, std::function<void()> beforeRead,
                        std::size_t maxLineLength)
     : fd_(fd),
       system_(system),
       beforeRead_(std::move(beforeRead)),
       maxLineLength_(maxLineLength),
-      buffer_(2 * (maxLineLength + 2)) {}
+      buffer_(ReadBuffer(system, maxLineLength)) {}
 
 LineReader::Status LineReader::Next(std::string_view& lines) {
   while (error_ == 0) {

@@ -1,10 +1,14 @@
 #include "convert/TerminalSafeText.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
+
+// Printable ASCII, most of every message, goes as it is, a run at a time.
+bool IsPrintableAscii(char c) { return c >= 0x20 && c < 0x7F; }
 
 void AppendHex(unsigned byte, std::string& out) {
   out += HexDigits[byte >> 4];
@@ -47,7 +51,19 @@ std::size_t SequenceLength(std::string_view text) {
 std::string TerminalSafe(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
+  AppendTerminalSafe(text, safe);
+  return safe;
+}
+
+void AppendTerminalSafe(std::string_view text, std::string& safe) {
   while (!text.empty()) {
+    const std::size_t printable = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), IsPrintableAscii) - text.begin());
+    safe += text.substr(0, printable);
+    text.remove_prefix(printable);
+    if (text.empty()) {
+      return;
+    }
     const auto byte = static_cast<unsigned char>(text.front());
     const std::size_t length = SequenceLength(text);
     if (length == 0) {
@@ -66,5 +82,4 @@ std::string TerminalSafe(std::string_view text) {
     }
     text.remove_prefix(length == 0 ? 1 : length);
   }
-  return safe;
 }

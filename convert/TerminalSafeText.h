@@ -14,3 +14,5 @@
 //   TerminalSafe("\x1B]0;x\a")     -> "\\x1B]0;x\\x07"
 //   TerminalSafe("d\xC3\xA9" "bit") -> "d\xC3\xA9" "bit"
 std::string TerminalSafe(std::string_view text);
+// The same, appended to `out`: nothing is allocated while `out` has room.
+void AppendTerminalSafe(std::string_view text, std::string& out);

@@ -9,3 +9,6 @@
 // and so on; every other character as it stands.
 //   Substituted("line %1: %2", {"3", "too long"}) -> "line 3: too long"
 std::string Substituted(std::string_view text, std::initializer_list<std::string_view> values);
+// The same, appended to `out`: nothing is allocated while `out` has room.
+void AppendSubstituted(std::string_view text, std::initializer_list<std::string_view> values,
+                       std::string& out);

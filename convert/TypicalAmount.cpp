@@ -47,14 +47,16 @@ bool ReadCents(std::string_view text, std::uint64_t& cents, bool& negative) {
   return true;
 }
 
-// The result in cents, rounded half away from zero, when the exact result
-// is at least a ten-millionth of a unit away from a half cent: the extended
-// arithmetic errs by some 1e-19 of the value, and the writing's 18- and
-// 15-digit intermediates by at most 5e-10 for the results below a million
-// these amounts give. 0 when the shortcut does not hold.
+// The result in cents, rounded half away from zero, where the exact result
+// is further from a half cent than the general road can move it: the
+// extended arithmetic errs by some 1e-19 of the value, and the writing's
+// 18- and 15-digit intermediates by at most 5e-10 of a unit (5e-8 of a
+// cent) for the results below a million these amounts give. Each direction
+// has its own margin, far above that. 0 when the shortcut does not hold.
 std::uint64_t ResultCents(std::uint64_t cents, ConversionDirection direction) {
   if (direction == ConversionDirection::EurosToFrancs) {
-    // cents * 6.55957, in hundred-thousandths of a cent: exact.
+    // cents * 6.55957, in hundred-thousandths of a cent: exact. Short of a
+    // tie, it is at least 1e-5 of a cent away from a half cent.
     const std::uint64_t product = cents * FrancsPerEuroTimes100000;
     const std::uint64_t remainder = product % 100000;
     if (remainder == 50000) {
@@ -62,8 +64,9 @@ std::uint64_t ResultCents(std::uint64_t cents, ConversionDirection direction) {
     }
     return product / 100000 + (remainder > 50000 ? 1 : 0);
   }
-  // cents / 6.55957: never a tie, since 655957 is odd; at least 1/1311914
-  // of a cent away from one.
+  // cents / 6.55957: never a tie, since 655957 is odd. Twice the remainder
+  // differs from 655957 by at least one, so the quotient is at least
+  // 1/1,311,914 of a cent (7.6e-7) away from a half cent.
   const std::uint64_t dividend = cents * 100000;
   const std::uint64_t remainder = dividend % FrancsPerEuroTimes100000;
   return dividend / FrancsPerEuroTimes100000 + (2 * remainder > FrancsPerEuroTimes100000 ? 1 : 0);

@@ -25,9 +25,13 @@ int DigitValue(char c) noexcept { return c - '0'; }
 std::string Transforme(std::string_view text) {
   std::string cleaned;
   cleaned.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned),
-               [](char c) { return c != Space && c != NoBreakSpace; });
+  AppendTransformed(text, cleaned);
   return cleaned;
+}
+
+void AppendTransformed(std::string_view text, std::string& out) {
+  std::copy_if(text.begin(), text.end(), std::back_inserter(out),
+               [](char c) { return c != Space && c != NoBreakSpace; });
 }
 
 // ---------------------------------------------------------------------------
@@ -180,12 +184,16 @@ std::optional<Extended> EvaluateAmount(const ScannedAmount& scanned) {
 }  // namespace
 
 Extended ParseAmount(std::string_view text) {
-  const std::optional<ScannedAmount> scanned = AmountScanner(text, DecimalSeparator).Scan();
-  const std::optional<Extended> amount = scanned ? EvaluateAmount(*scanned) : std::nullopt;
+  const std::optional<Extended> amount = ReadAmount(text);
   if (!amount) {
     throw EConvertError(text);
   }
   return *amount;
+}
+
+std::optional<Extended> ReadAmount(std::string_view text) {
+  const std::optional<ScannedAmount> scanned = AmountScanner(text, DecimalSeparator).Scan();
+  return scanned ? EvaluateAmount(*scanned) : std::nullopt;
 }
 
 // ---------------------------------------------------------------------------
@@ -307,8 +315,10 @@ KeptDigits KeepDigits(Extended amount) {
 }
 
 // "d.dddE<exponent - 1>", no grouping.
-std::string ExponentForm(const KeptDigits& kept) {
-  std::string text = kept.negative ? "-" : "";
+void AppendExponentForm(const KeptDigits& kept, std::string& text) {
+  if (kept.negative) {
+    text += '-';
+  }
   text += kept.digits.front();
   if (kept.digits.size() > 1) {
     text += DecimalSeparator;
@@ -316,17 +326,18 @@ std::string ExponentForm(const KeptDigits& kept) {
   }
   text += 'E';
   text += std::to_string(kept.exponent - 1);
-  return text;
 }
 
 // Integer part grouped by threes, the separator, exactly two decimals.
-std::string NumberForm(const KeptDigits& kept) {
+void AppendNumberForm(const KeptDigits& kept, std::string& text) {
   const auto digitAt = [&kept](int index) {
     return index < static_cast<int>(kept.digits.size())
                ? kept.digits[static_cast<std::size_t>(index)]
                : '0';
   };
-  std::string text = kept.negative ? "-" : "";
+  if (kept.negative) {
+    text += '-';
+  }
   const int integerDigits = std::max(kept.exponent, 0);
   if (integerDigits == 0) {
     text += '0';
@@ -345,7 +356,6 @@ std::string NumberForm(const KeptDigits& kept) {
     text += digitAt(integerDigits);
     text += digitAt(integerDigits + 1);
   }
-  return text;
 }
 
 // No amount the program computes is infinite or not a number, but a caller
@@ -363,9 +373,20 @@ const char* NonFiniteText(Extended amount) {
 }  // namespace
 
 std::string FormatAmount(Extended amount) {
+  std::string text;
+  AppendFormattedAmount(amount, text);
+  return text;
+}
+
+void AppendFormattedAmount(Extended amount, std::string& out) {
   if (const char* special = NonFiniteText(amount)) {
-    return special;
+    out += special;
+    return;
   }
   const KeptDigits kept = KeepDigits(amount);
-  return kept.exponent > LargestNumberFormExponent ? ExponentForm(kept) : NumberForm(kept);
+  if (kept.exponent > LargestNumberFormExponent) {
+    AppendExponentForm(kept, out);
+  } else {
+    AppendNumberForm(kept, out);
+  }
 }

@@ -7,6 +7,7 @@
 // text or amount always gives the same result under the same separators; a
 // conversion relies on that when it reads one entry several times.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ extern char ThousandSeparator;  // default ','
 //   Transforme("1 234 567,5") -> "1234567,5"
 //   Transforme("   ")         -> ""
 std::string Transforme(std::string_view text);
+// The same, appended to `out`: nothing is allocated while `out` has room.
+void AppendTransformed(std::string_view text, std::string& out);
 
 // Reads an amount: optional spaces, an optional sign, digits with at most one
 // DecimalSeparator (at least a digit or the separator), an optional exponent
@@ -36,6 +39,10 @@ std::string Transforme(std::string_view text);
 // ("2E4932", "1E5000") and for a thousands separator ("1,234.5"). Never
 // gives an infinity or a NaN.
 Extended ParseAmount(std::string_view text);
+// The same without raising: nothing where ParseAmount raises. Reading many
+// texts, a program can then meet unreadable ones without the cost of an
+// exception (and its allocation) each.
+std::optional<Extended> ReadAmount(std::string_view text);
 
 // Writes a finite amount in number format: the integer part grouped by
 // threes with ThousandSeparator, DecimalSeparator, exactly two decimals;
@@ -51,6 +58,8 @@ Extended ParseAmount(std::string_view text);
 // defined text: "INF", "-INF", "NAN" (unnormals and the other encodings the
 // x87 refuses count as not a number).
 std::string FormatAmount(Extended amount);
+// The same, appended to `out`: nothing is allocated while `out` has room.
+void AppendFormattedAmount(Extended amount, std::string& out);
 
 // Takes both separators from the user's locale, each only when the locale's
 // value is exactly one character that Windows-1252 can hold; anything else

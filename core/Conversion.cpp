@@ -1,6 +1,6 @@
 #include "core/Conversion.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "core/AmountText.h"
 #include "core/Errors.h"
@@ -60,16 +60,20 @@ void Convert(ConversionRow& row, const PlainMessageSink& showPlainMessage, const
   row.SelectEntryText();
 }
 
-// The steps after the reading, for an amount read once.
-ConvertedAmount ConvertAmount(Extended amount, const RowRule& rule) {
+// The steps after the reading, for an amount read once: the caption or the
+// message appended to `out`.
+ConversionOutcome AppendConverted(Extended amount, const RowRule& rule, std::string& out) {
   if (!(amount <= rule.limit)) {
-    return {ConversionOutcome::Refused, TooRichMessage};
+    out += TooRichMessage;
+    return ConversionOutcome::Refused;
   }
   const ExtendedResult converted = rule.convert(amount);
   if (converted.overflowed) {
-    return {ConversionOutcome::Overflow, EOverflow().what()};
+    out += EOverflow().what();
+    return ConversionOutcome::Overflow;
   }
-  return {ConversionOutcome::Converted, FormatAmount(converted.value)};
+  AppendFormattedAmount(converted.value, out);
+  return ConversionOutcome::Converted;
 }
 
 }  // namespace
@@ -83,19 +87,25 @@ void ConversionFrancsEuros(ConversionRow& row, const PlainMessageSink& showPlain
 }
 
 ConvertedAmount ConvertAmountText(std::string_view text, ConversionDirection direction) {
+  ConvertedAmount converted{ConversionOutcome::Empty, {}};
+  converted.outcome = AppendConvertedAmount(text, direction, converted.text);
+  return converted;
+}
+
+// The cleaned text goes where the result will: read from there, it needs no
+// room of its own, and an unreadable one becomes its message in place.
+ConversionOutcome AppendConvertedAmount(std::string_view text, ConversionDirection direction,
+                                        std::string& out) {
   if (text.empty()) {
-    return {ConversionOutcome::Empty, {}};
+    return ConversionOutcome::Empty;
   }
-  // Most texts hold no space or no-break space for Transforme to remove, and
-  // then need no copy (a tenth of valcorin-convert's time per line).
-  std::string cleaned;
-  if (std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\xA0'; })) {
-    cleaned = Transforme(text);
-    text = cleaned;
+  const std::size_t start = out.size();
+  AppendTransformed(text, out);
+  const std::optional<Extended> amount = ReadAmount(std::string_view(out).substr(start));
+  if (!amount) {
+    QuoteAsConvertError(out, start);
+    return ConversionOutcome::Unreadable;
   }
-  try {
-    return ConvertAmount(ParseAmount(text), RuleFor(direction));
-  } catch (const EConvertError& error) {
-    return {ConversionOutcome::Unreadable, error.Message()};
-  }
+  out.resize(start);
+  return AppendConverted(*amount, RuleFor(direction), out);
 }

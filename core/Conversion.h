@@ -83,3 +83,11 @@ struct ConvertedAmount {
 //     -> Overflow, "D\xE9bordement en virgule flottante"
 //   ConvertAmountText("", either)                   -> Empty, ""
 ConvertedAmount ConvertAmountText(std::string_view text, ConversionDirection direction);
+
+// The same, with the caption or the message appended to `out` (nothing for
+// the empty text). `out` also holds the cleaned text on the way: with room
+// for it and for 53 bytes more (a caption has at most 23, a message quotes
+// the cleaned text), nothing is allocated, whether the text converts or not.
+//   AppendConvertedAmount("1 e9", EurosToFrancs, out) -> Refused, appends TooRichMessage
+ConversionOutcome AppendConvertedAmount(std::string_view text, ConversionDirection direction,
+                                        std::string& out);

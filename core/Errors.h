@@ -3,6 +3,7 @@
 // every amount text, and are built in one place each so that their wording
 // cannot drift between the places that raise them.
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 // A text that is no amount. The message quotes the whole text exactly as it
 // was passed to ParseAmount, spaces and all:
 //   "'abc' n'est pas une valeur en virgule flottante correcte"
+// Makes the text at the end of `out`, from `textStart` on, into the message
+// EConvertError gives for it, in place: reading many texts, a program can
+// report the unreadable ones without allocating while `out` has room.
+//   out "x: abc", QuoteAsConvertError(out, 3)
+//     -> "x: 'abc' n'est pas une valeur en virgule flottante correcte"
+void QuoteAsConvertError(std::string& out, std::size_t textStart);
+
 class EConvertError : public std::exception {
  public:
   explicit EConvertError(std::string_view text);

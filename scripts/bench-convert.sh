@@ -11,6 +11,13 @@
 # three times each way, in turn, output to /dev/null, and reports the
 # medians. Timings only mean something on a quiet machine: the load average
 # is printed before and after.
+# Then two inputs off the typical road, each beside its goal:
+#   - 100,000 refused lines (`yes 200000 | head -100000`), with and without
+#     `ulimit -v 80000`: the limit must cost at most 4 times the time;
+#   - 5 million lines of which half leave the shortcut for typical amounts
+#     (a quarter with three decimals, a quarter with an exponent) and one in
+#     eight is refused, beside mawk with both cores free: 3 times its
+#     throughput or more.
 #   scripts/bench-convert.sh            # 10 million lines and the 1 GB check
 #   scripts/bench-convert.sh --no-1gb   # without the 1 GB check
 set -euo pipefail
@@ -83,6 +90,66 @@ awk -v lines="$lines" '
     printf "Throughput, both cores free: %.2f times mawk\x27s (goal: 3 or more)\n",
       median(seconds["awk"]) / median(seconds["valcorin-convert"])
   }' build-bench/times.txt
+
+# measure <label> <command...>: appends "<label> <elapsed seconds> <CPU
+# seconds>" for one run to build-bench/off-road.txt, elapsed to the
+# millisecond (the refused lines take a few hundredths of a second),
+# standard input as the caller set it, output to /dev/null.
+measure() {
+  local label=$1 start end
+  shift
+  start=$(date +%s%N)
+  /usr/bin/time -o build-bench/cpu.txt -f "%U %S" "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo "$label $(((end - start) / 1000000))e-3 $(tail -1 build-bench/cpu.txt | awk '{ print $1 + $2 }')" \
+    >>build-bench/off-road.txt
+}
+: >build-bench/off-road.txt
+
+refused=build-bench/refused-100k.txt
+[[ -s $refused ]] || yes 200000 | head -100000 >"$refused"
+echo
+echo "Load before the refused lines: $(cut -d' ' -f1-3 /proc/loadavg)"
+for _ in 1 2 3 4 5; do
+  measure refused "$program" --to-francs <"$refused"
+  measure refused-80000 bash -c 'ulimit -v 80000 && exec "$0" --to-francs' "$program" <"$refused"
+done
+
+mix=build-bench/mix-5M.txt
+[[ -s $mix ]] || awk 'BEGIN {
+  srand(20261217)
+  for (i = 0; i < 5000000; i++) {
+    r = rand(); cents = int(rand() * 10 ^ (1 + int(rand() * 7)))
+    if (r < 0.125) printf "%d.%02d\n", 152450 + int(rand() * 1000000), cents % 100
+    else if (r < 0.375) printf "%d.%03d\n", cents / 100, int(rand() * 1000)
+    else if (r < 0.625) printf "%d.%de%d\n", cents / 1000, cents % 10, int(rand() * 3)
+    else printf "%d.%02d\n", cents / 100, cents % 100
+  }
+}' >"$mix"
+echo "Load before the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
+for _ in 1 2 3; do
+  measure mix "$program" --to-francs <"$mix"
+  measure mix-awk "$awk_program" '{printf "%.2f\n", $1*6.55957}' <"$mix"
+done
+echo "Load after the mix: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+awk '
+  { seconds[$1] = seconds[$1] " " $2; cpu[$1] = cpu[$1] " " $3; all[$1] = all[$1] " " ($2 + 0) "/" $3 }
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
+    return v[int((n + 1) / 2)]
+  }
+  END {
+    printf "\nEach run (seconds/CPU seconds):\n"
+    for (name in all) printf "  %-14s %s\n", name, all[name]
+    printf "100,000 refused lines: %.3f s (%.2f CPU s) under ulimit -v 80000 against %.3f s (%.2f CPU s) without, %.2f times as long (goal: 4 or less)\n",
+      median(seconds["refused-80000"]), median(cpu["refused-80000"]), median(seconds["refused"]),
+      median(cpu["refused"]), median(seconds["refused-80000"]) / median(seconds["refused"])
+    printf "Mix of 5 million lines, both cores free: %.2f s (%.2f CPU s) against mawk\047s %.2f s (%.2f CPU s): %.2f times its throughput (goal: 3 or more)\n",
+      median(seconds["mix"]), median(cpu["mix"]), median(seconds["mix-awk"]), median(cpu["mix-awk"]),
+      median(seconds["mix-awk"]) / median(seconds["mix"])
+  }' build-bench/off-road.txt
 
 if [[ ${1:-} != --no-1gb ]]; then
   # About 1 GB of amounts made on the fly, never stored: memory must not grow.

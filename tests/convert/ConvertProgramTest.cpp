@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -326,6 +327,38 @@ bool IsLeadingLines(const std::string& part, const std::string& all) {
   return all.starts_with(part) && (part.empty() || part.back() == '\n');
 }
 
+// The platform's calls on `processors` cores, where only the first
+// `threadsThatStart` threads start.
+SystemCalls WithThreads(unsigned processors, int threadsThatStart) {
+  SystemCalls system = PlatformSystemCalls();
+  system.usableProcessors = [processors] { return processors; };
+  system.startThread = [started = 0, threadsThatStart](std::function<void()> work) mutable {
+    if (started++ >= threadsThatStart) {
+      throw std::system_error(EAGAIN, std::generic_category(), "thread");
+    }
+    return std::thread(std::move(work));
+  };
+  return system;
+}
+
+// Makes every allocation of `system` fail from the first read of the input
+// on, once the run is under way; gives the count of those that failed.
+std::shared_ptr<std::atomic<int>> FailAllocationsOnceReading(SystemCalls& system) {
+  const auto reading = std::make_shared<std::atomic<bool>>(false);
+  const auto failed = std::make_shared<std::atomic<int>>(0);
+  system.read = [reading, platformRead = system.read](int fd, char* data, std::size_t size) {
+    *reading = true;
+    return platformRead(fd, data, size);
+  };
+  system.beforeAllocation = [reading, failed](std::size_t) {
+    if (*reading) {
+      ++*failed;
+      throw std::bad_alloc();
+    }
+  };
+  return failed;
+}
+
 // Someone at a terminal sees the results of what was read before the
 // program reads on, even where the input would not wait (a file).
 TEST(ConvertProgramTest, OnATerminalEachBlockIsWrittenBeforeTheNextRead) {
@@ -383,15 +416,7 @@ TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
     for (const int threadsThatStart : {0, 1, 8}) {
       SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
                    " threads start");
-      SystemCalls system = PlatformSystemCalls();
-      system.usableProcessors = [processors] { return processors; };
-      int started = 0;
-      system.startThread = [&started, threadsThatStart](std::function<void()> work) {
-        if (started++ >= threadsThatStart) {
-          throw std::system_error(EAGAIN, std::generic_category(), "thread");
-        }
-        return std::thread(std::move(work));
-      };
+      SystemCalls system = WithThreads(processors, threadsThatStart);
       const ProgramRun run = RunProgram({"-f"}, lines.input, system);
       EXPECT_EQ(run.status, lines.expected.status);
       EXPECT_TRUE(run.output == lines.expected.output);
@@ -401,17 +426,82 @@ TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
   }
 }
 
-// Memory that runs out, before the run or while a worker or the calling
-// thread converts a batch: the run fails as a whole with one message, and
-// what it wrote before is the results of the first lines, in order.
-TEST(ConvertProgramTest, MemoryThatRunsOutEndsTheRunLoudly) {
+// Lines that nearly all fail give messages many times their size, more than
+// a batch's room for messages holds: the lines left wait for the room to be
+// written out, and every result and message still comes in its place, on a
+// terminal too, whatever threads start.
+TEST(ConvertProgramTest, MessagesBeyondABatchsRoomComeOutInTheirPlaces) {
+  std::string input;
+  std::string output;
+  std::string errors;
+  std::string terminal;  // both streams as a terminal shows them
+  for (int i = 1; i <= 40000; ++i) {
+    const bool converts = i % 50 == 0;
+    input += converts ? "100\n" : i % 2 == 0 ? "200000\n" : "x\n";
+    const std::string result = converts ? "655.96\n" : "\n";
+    const std::string message =
+        converts     ? ""
+        : i % 2 == 0 ? "valcorin-convert: line " + std::to_string(i) +
+                           ": Houla ! Tu es trop riche pour moi !\n"
+                     : "valcorin-convert: line " + std::to_string(i) + ": 'x'" + NotAnAmount + "\n";
+    output += result;
+    errors += message;
+    terminal += result + message;
+  }
+  for (const unsigned processors : {1U, 2U}) {
+    for (const int threadsThatStart : {0, 8}) {
+      for (const bool onATerminal : {false, true}) {
+        SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
+                     " threads start" + (onATerminal ? ", on a terminal" : ""));
+        SystemCalls system = WithThreads(processors, threadsThatStart);
+        std::string shown;
+        if (onATerminal) {
+          system.isTerminal = [](int) { return true; };
+          system.write = [&shown](int, const char* data, std::size_t size) {
+            shown.append(data, size);
+            return static_cast<long>(size);
+          };
+        }
+        const ProgramRun run = RunProgram({"-f"}, input, system);
+        EXPECT_EQ(run.status, 1);
+        if (onATerminal) {
+          EXPECT_TRUE(shown == terminal);
+          EXPECT_EQ(shown.size(), terminal.size());
+        } else {
+          EXPECT_TRUE(run.output == output);
+          EXPECT_TRUE(run.errors == errors);
+          EXPECT_EQ(run.errors.size(), errors.size());
+        }
+      }
+    }
+  }
+}
+
+// Whether `run` ended loudly for want of memory: status 2, one message at
+// the end, and before it the results and messages of the first lines only.
+::testing::AssertionResult EndedOutOfMemory(const ProgramRun& run, const ProgramRun& whole) {
+  const std::string outOfMemory = "valcorin-convert: out of memory\n";
+  if (run.status != ExitRunFailed || !run.errors.ends_with(outOfMemory)) {
+    return ::testing::AssertionFailure() << "status " << run.status << ", " << run.errors;
+  }
+  const std::string errorsBefore = run.errors.substr(0, run.errors.size() - outOfMemory.size());
+  if (!IsLeadingLines(run.output, whole.output) || run.output.size() >= whole.output.size() ||
+      !whole.errors.starts_with(errorsBefore)) {
+    return ::testing::AssertionFailure() << "not the first lines' results and messages";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Memory that runs out before the run holds what it cannot do without (the
+// output's buffer, the input's, one batch): the run fails as a whole with
+// one message and writes nothing.
+TEST(ConvertProgramTest, MemoryShortAtTheStartEndsTheRunLoudly) {
   const LongInput& lines = MixedLines();
   for (const unsigned processors : {1U, 2U}) {
-    for (const int failingAllocation : {1, 2, 7, 11}) {
+    for (const int failingAllocation : {1, 2, 3}) {
       SCOPED_TRACE(std::to_string(processors) + " cores, allocation " +
                    std::to_string(failingAllocation) + " fails");
-      SystemCalls system = PlatformSystemCalls();
-      system.usableProcessors = [processors] { return processors; };
+      SystemCalls system = WithThreads(processors, 8);
       std::atomic<int> allocations = 0;
       system.beforeAllocation = [&allocations, failingAllocation](std::size_t) {
         if (++allocations == failingAllocation) {
@@ -420,12 +510,61 @@ TEST(ConvertProgramTest, MemoryThatRunsOutEndsTheRunLoudly) {
       };
       const ProgramRun run = RunProgram({"-f"}, lines.input, system);
       EXPECT_EQ(run.status, ExitRunFailed);
-      EXPECT_TRUE(IsLeadingLines(run.output, lines.expected.output));
-      EXPECT_LT(run.output.size(), lines.expected.output.size());
-      EXPECT_TRUE(run.errors.ends_with("valcorin-convert: out of memory\n")) << run.errors;
-      EXPECT_TRUE(lines.expected.errors.starts_with(run.errors.substr(
-          0, run.errors.size() - std::strlen("valcorin-convert: out of memory\n"))));
+      EXPECT_EQ(run.output, "");
+      EXPECT_EQ(run.errors, "valcorin-convert: out of memory\n");
     }
+  }
+}
+
+// Memory that runs out once the input is being read, whatever threads
+// start: the run holds fewer batches, down to the one it started with, and
+// every line still comes out, as without the shortage.
+TEST(ConvertProgramTest, MemoryShortOnceRunningCostsBatchesNotLines) {
+  const LongInput& lines = MixedLines();
+  for (const unsigned processors : {1U, 2U, 4U}) {
+    for (const int threadsThatStart : {0, 1, 8}) {
+      SCOPED_TRACE(std::to_string(processors) + " cores, " + std::to_string(threadsThatStart) +
+                   " threads start");
+      SystemCalls system = WithThreads(processors, threadsThatStart);
+      const auto refused = FailAllocationsOnceReading(system);
+      const ProgramRun run = RunProgram({"-f"}, lines.input, system);
+      EXPECT_EQ(run.status, lines.expected.status);
+      EXPECT_TRUE(run.output == lines.expected.output);
+      EXPECT_EQ(run.output.size(), lines.expected.output.size());
+      EXPECT_TRUE(run.errors == lines.expected.errors);
+      if (processors > 1 && threadsThatStart > 0) {
+        EXPECT_GT(*refused, 0) << "no batch beyond the first was asked for";
+      }
+    }
+  }
+}
+
+// A line whose message outgrows a batch's whole room (a long line of
+// control characters, each escaped) gets room of its own while it is
+// converted. Where memory is short then, the run ends loudly after every
+// line before it.
+TEST(ConvertProgramTest, MemoryShortForAnOutsizedMessageEndsTheRunLoudly) {
+  const LongInput& lines = MixedLines();
+  const std::string input = lines.input + std::string(60000, '\x01') + "\n100\n";
+  std::string escaped;
+  for (int i = 0; i < 60000; ++i) {
+    escaped += "\\x01";
+  }
+  const std::string message =
+      "valcorin-convert: line 80001: '" + escaped + "'" + NotAnAmount + "\n";
+  for (const unsigned processors : {1U, 2U}) {
+    SCOPED_TRACE(std::to_string(processors) + " cores");
+    SystemCalls system = WithThreads(processors, 8);
+    const ProgramRun whole = RunProgram({"-f"}, input, system);
+    EXPECT_EQ(whole.status, 1);
+    EXPECT_TRUE(whole.output == lines.expected.output + "\n655.96\n");
+    EXPECT_TRUE(whole.errors == lines.expected.errors + message);
+
+    FailAllocationsOnceReading(system);
+    const ProgramRun run = RunProgram({"-f"}, input, system);
+    EXPECT_TRUE(EndedOutOfMemory(run, whole));
+    EXPECT_TRUE(run.output == lines.expected.output);
+    EXPECT_TRUE(run.errors == lines.expected.errors + "valcorin-convert: out of memory\n");
   }
 }
 

@@ -86,21 +86,37 @@ printf '\033]0;x\a\033[2J\n' | "$program" -f 2>"$work/escapes" >/dev/null
 grep -q "'\\\\x1B\]0;x\\\\x07\\\\x1B\[2J'" "$work/escapes" && ! grep -q $'\033' "$work/escapes" ||
   fail "escape sequences of the input reach the terminal: $(od -c "$work/escapes" | head -3)"
 
-# A million lines under memory limits: where no worker thread can have its
-# stack, the calling thread converts every batch; where even that fails, the
-# run says so and ends with status 2, never with lines lost and status 0.
+# A million lines under memory limits, all converted and then mostly
+# refused (seq: most above the euros limit), from a file and through a
+# pipe: every line comes out as without a limit, results and messages byte
+# for byte, with the same status. Where no worker thread can have its stack
+# (8000), the calling thread converts every batch. With too little memory
+# for one batch, the run says so and ends with status 2.
 if ! $windows; then
-  awk 'BEGIN { for (i = 1; i <= 1000000; i++) printf "%d.%02d\n", i % 100000, i % 100 }' >"$work/million"
-  "$program" -f <"$work/million" >"$work/million-expected"
-  for limit in 8000 16000 80000; do
-    status=0
-    (ulimit -v $limit && exec "${command[@]}" -f) <"$work/million" >"$work/limited" 2>"$work/limited-err" || status=$?
-    if [[ $status == 0 ]]; then
-      cmp -s "$work/limited" "$work/million-expected" || fail "ulimit -v $limit: lines lost with status 0"
-    elif [[ $status != 2 ]] || ! grep -qx "valcorin-convert: out of memory" "$work/limited-err"; then
-      fail "ulimit -v $limit: status $status, $(head -c 200 "$work/limited-err")"
-    fi
+  awk 'BEGIN { for (i = 1; i <= 1000000; i++) printf "%d.%02d\n", i % 100000, i % 100 }' >"$work/valid"
+  seq 1000000 >"$work/refused"
+  for input in valid refused; do
+    want=0
+    "$program" -f <"$work/$input" >"$work/expected" 2>"$work/expected-err" || want=$?
+    for limit in 8000 16000 24000 80000; do
+      for how in file pipe; do
+        status=0
+        if [[ $how == file ]]; then
+          (ulimit -v $limit && exec "${command[@]}" -f) <"$work/$input" >"$work/limited" 2>"$work/limited-err" || status=$?
+        else
+          cat "$work/$input" | (ulimit -v $limit && exec "${command[@]}" -f) 2>"$work/limited-err" | cat >"$work/limited" ||
+            status=${PIPESTATUS[1]}
+        fi
+        [[ $status == "$want" ]] && cmp -s "$work/limited" "$work/expected" &&
+          cmp -s "$work/limited-err" "$work/expected-err" ||
+          fail "ulimit -v $limit, $input lines from a $how: status $status (expected $want), $(wc -l <"$work/limited") lines, $(tail -c 200 "$work/limited-err")"
+      done
+    done
   done
+  status=0
+  (ulimit -v 6000 && exec "${command[@]}" -f) <"$work/valid" >/dev/null 2>"$work/limited-err" || status=$?
+  [[ $status == 2 ]] && grep -qx "valcorin-convert: out of memory" "$work/limited-err" ||
+    fail "ulimit -v 6000: status $status, $(head -c 200 "$work/limited-err")"
 fi
 
 # 50 MB of amounts made on the fly and piped through: every line comes out,
