@@ -88,11 +88,16 @@
 
   // ---- The boxes ----
 
+  // The focus goes back where it was, an entry field's selection with it.
   function showBox(box, text) {
     const focused = document.activeElement;
+    const isEntry = rows.some((row) => row.entry === focused);
+    const selection = isEntry ? [focused.selectionStart, focused.selectionEnd] : null;
     box.querySelector(".box-text").textContent = text;
     box.addEventListener("close", () => {
-      if (focused && focused !== document.body) focused.focus();
+      if (!focused || focused === document.body) return;
+      focused.focus();
+      if (selection) focused.setSelectionRange(selection[0], selection[1]);
     }, { once: true });
     box.showModal();
     box.querySelector(".box-ok").focus();
