@@ -254,7 +254,9 @@
     // The window's first activation: its euros field has the focus.
     core.activate();
     document.documentElement.dataset.ready = "true";
+    // When the page first converts, for scripts/bench-web.sh.
+    performance.mark("valcorin-ready");
+    // Kept for the next visits, once this one converts.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
   });
-
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 })();
