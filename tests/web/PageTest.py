@@ -6,12 +6,11 @@ with the server gone (the service worker), and no request to another origin.
 
     PageTest.py SITE_DIR
 """
-import os
+import json
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
@@ -44,21 +43,29 @@ def stop(process):
         process.wait()
 
 
+def start_browser(profile, languages):
+    """Headless Chromium on a fresh profile, preferring `languages`, every
+    request of its pages logged."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                 "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--force-device-scale-factor=1",
+                 "--window-size=800,600", f"--user-data-dir={profile}"):
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
 class PageTest(unittest.TestCase):
+    languages = "en-US,en"
+
     @classmethod
     def setUpClass(cls):
         cls.server, cls.address = start_server(sys.argv[1])
         cls.profile = tempfile.mkdtemp(prefix="valcorin-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync", "--lang=en-US",
-                     "--force-device-scale-factor=1", "--window-size=800,600",
-                     f"--user-data-dir={cls.profile}"):
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver = start_browser(cls.profile, cls.languages)
         cls.requested = []
         cls.open_page()
 
@@ -77,7 +84,6 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def record_requests(cls):
-        import json
         for entry in cls.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
             if message["method"] == "Network.requestWillBeSent":
@@ -334,6 +340,29 @@ class PageTest(unittest.TestCase):
         self.assertTrue(network)
         others = [url for url in network if not url.startswith(self.address)]
         self.assertEqual(others, [])
+
+
+class GermanPageTest(PageTest):
+    """The thousands separator from the browser's language; the decimal
+    separator stays "." from the first activation on."""
+    languages = "de-DE,de"
+
+    def test_thousands_separator_from_the_language(self):
+        for memo, typed, label, result, rewritten in [
+                ("Memo1", "1000", "Label5", "6.559.57", "1.000.00"),
+                ("Memo2", "1 000", "Label6", "152.45", "1.000.00")]:
+            with self.subTest(memo=memo):
+                self.enter(memo, typed)
+                self.assertEqual(self.el(label).text, result)
+                self.assertEqual(self.el(memo).get_attribute("value"), rewritten)
+
+
+def load_tests(loader, tests, pattern):
+    """The German page runs its own case only, not the whole page again."""
+    suite = unittest.TestSuite()
+    suite.addTests(loader.loadTestsFromTestCase(PageTest))
+    suite.addTest(GermanPageTest("test_thousands_separator_from_the_language"))
+    return suite
 
 
 if __name__ == "__main__":
