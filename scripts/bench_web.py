@@ -4,9 +4,10 @@ page holding one label (scripts/bench-web.sh runs it).
 
     bench_web.py SITE_DIR [RUNS]
 
-Weight: every file of the site as a first visit fetches it (the service
-worker then fetches each once more into its cache, from the browser's HTTP
-cache), raw and as a compressing host sends it (gzip -9 and brotli -q 11).
+Weight: the bytes of the page's own requests on a first visit, and every
+file of the site (the most a first visit fetches, the service worker's
+copies included), raw and as a compressing host sends it (gzip -9 and
+brotli -q 11).
 Time: from the start of navigation to the page converting (the module
 loaded and started, "valcorin-ready") on a first visit, a fresh profile and
 an empty cache each run; the label page to its load event. Medians.
@@ -100,7 +101,8 @@ def main():
         print(f"site: {count} files, {raw / 1000:.1f} kB raw, {gzipped / 1000:.1f} kB gzip -9, "
               f"{brotlied / 1000:.1f} kB brotli")
         print(f"first visit through this server (uncompressed): {transferred / 1000:.1f} kB "
-              "transferred, service worker's caching included")
+              "transferred by the page's own requests (the service worker's copies are not "
+              "logged; at most the whole site)")
         print(f"navigation to converting page: median {page_median:.0f} ms over {runs} runs "
               f"(min {min(page):.0f}, max {max(page):.0f})")
         print(f"navigation to one-label page loaded: median {label_median:.0f} ms "
