@@ -164,6 +164,32 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("Memo1").value_of_css_property("color"), "rgba(0, 0, 255, 1)")
         self.assertEqual(self.el("Memo1").get_attribute("maxlength"), "11")
 
+    def test_a_narrow_screen_scales_the_window_to_its_width(self):
+        self.driver.set_window_size(300, 600)
+        try:
+            width = self.driver.execute_script("return document.documentElement.clientWidth")
+            scale = width / 415
+            left, top, w, h = self.rect("Button2")
+            self.assertAlmostEqual(left, 311 * scale, delta=1)
+            self.assertAlmostEqual(left + w, 402 * scale, delta=1)
+            self.assertAlmostEqual(top, 86 * scale, delta=1)
+        finally:
+            self.driver.set_window_size(800, 600)
+
+    def test_f_double_tap_clears_the_row(self):
+        self.enter("Memo2", "100")
+        memo = self.driver.execute_script(
+            "const r = document.getElementById('Memo2').getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2]")
+        point = [{"x": memo[0], "y": memo[1]}]
+        for _ in range(2):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": "touchStart", "touchPoints": point})
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": "touchEnd", "touchPoints": []})
+        self.assertEqual(self.el("Memo2").get_attribute("value"), "")
+        self.assertEqual(self.el("Label6").text, "?")
+
     def test_b_conversions_and_rewritten_entries(self):
         cases = [
             ("Memo1", "100", "Label5", "655.96", "100.00", "655,96 francs"),
