@@ -11,6 +11,8 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Connections kept open between requests, as any web host keeps them.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".txt": "text/plain; charset=utf-8",

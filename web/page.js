@@ -135,6 +135,7 @@
 
   menuItem.addEventListener("click", chooseMenuItem);
   document.addEventListener("pointerdown", (event) => {
+    keyboardMenuRequest = false;
     if (!menu.hidden && !menu.contains(event.target)) closeMenu();
   });
 
@@ -247,8 +248,17 @@
 
   // ---- Start ----
 
+  // The module's loader (valcorin.js) runs as soon as it arrives, before or
+  // after this script: it takes up a `Module` object already there, and
+  // says when its module is ready.
+  function whenModuleReady(ready) {
+    if (typeof Module === "undefined") window.Module = {};
+    if (Module.calledRun) ready(Module);
+    else Module.onRuntimeInitialized = () => ready(Module);
+  }
+
   rows[0].entry.focus();
-  ValcorinModule().then((module) => {
+  whenModuleReady((module) => {
     core = bindCore(module);
     core.start();
     // The window's first activation: its euros field has the focus.
