@@ -4,20 +4,24 @@
 # emulator (cmake/toolchains/<target>.cmake says which):
 #   scripts/cross-test.sh aarch64-linux-gnu     qemu-user
 #   scripts/cross-test.sh x86_64-w64-mingw32    Wine
+#   scripts/cross-test.sh wasm32-emscripten     Node (and headless Chromium)
 # The build tree is build-<target>/. The core is built, and for Windows the
-# window (Win32 itself, no Qt), valcorin-convert and the installer too; no
+# window (Win32 itself, no Qt), valcorin-convert and the installer too, for
+# WebAssembly the web site (web/, then scripts/build-web.sh copies it); no
 # benchmarks, no fuzzer, and no sanitized run (MinGW has no sanitizers; the
 # native run checks the same sources under them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-target=${1:?"usage: $0 aarch64-linux-gnu|x86_64-w64-mingw32"}
+target=${1:?"usage: $0 aarch64-linux-gnu|x86_64-w64-mingw32|wasm32-emscripten"}
 build=build-$target
 jobs=$(nproc)
 converter=OFF
 [[ $target == x86_64-w64-mingw32 ]] && converter=ON
 window=OFF
-[[ $target == *-w64-mingw32 ]] && window=ON
+[[ $target == *-w64-mingw32 || $target == wasm32-emscripten ]] && window=ON
+# Debian's emscripten finds its JavaScript parser (acorn) here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/$target.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALCORIN_BUILD_WINDOW=$window -DVALCORIN_BUILD_CONVERTER=$converter \

@@ -8,6 +8,8 @@
 #                                      window needs (scripts/run.sh)
 #   scripts/install-deps.sh --package  only what building the package needs
 #                                      (scripts/package.sh)
+#   scripts/install-deps.sh --web      only what building and serving the web
+#                                      site needs (scripts/run-web.sh)
 #   scripts/install-deps.sh --missing  only list what is missing of everything
 #
 # Installing needs root: run as another user, it says what it installs and
@@ -22,6 +24,12 @@ run_packages=(
   libxcb1-dev
   # valcorin-convert's French catalogue (msgfmt).
   gettext
+)
+# The web site: the core compiled to WebAssembly with emscripten (run under
+# Node by the tests), the window's font cut down to its characters as WOFF2
+# (Debian's Python with fontTools and brotli).
+web_packages=(
+  cmake ninja-build emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2
 )
 # Making the package and checking it, besides building the program.
 package_packages=(dpkg-dev lintian)
@@ -56,6 +64,8 @@ test_packages=(
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # valcorin-convert's benchmark beside mawk's one-liner.
   mawk
+  # The web page in headless Chromium, driven through chromedriver.
+  chromium chromium-driver python3-selenium
 )
 
 missing_packages() {
@@ -82,14 +92,15 @@ need_root() {
   fi
 }
 
-packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
+packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}")
 with_tests=1
 case ${1:-} in
   --missing) missing_packages "${packages[@]}"; exit 0 ;;
   --run) packages=("${run_packages[@]}"); with_tests=0 ;;
   --package) packages=("${run_packages[@]}" "${package_packages[@]}"); with_tests=0 ;;
+  --web) packages=("${web_packages[@]}"); with_tests=0 ;;
   "") ;;
-  *) echo "usage: $0 [--run | --package | --missing]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--run | --package | --web | --missing]" >&2; exit 2 ;;
 esac
 
 mapfile -t missing < <(missing_packages "${packages[@]}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through
-# ctest: the core and its tests cross-built for Windows (run under Wine) and
-# for aarch64 (run under qemu), then the whole native build.
+# ctest: the core and its tests cross-built for Windows (run under Wine), for
+# aarch64 (run under qemu) and for WebAssembly (run under Node, with the web
+# page in headless Chromium), then the whole native build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ cmake --build build --parallel "$(nproc)"
 
 scripts/cross-test.sh x86_64-w64-mingw32
 scripts/cross-test.sh aarch64-linux-gnu
+scripts/cross-test.sh wasm32-emscripten
 
 # Last, so that its summary closes the output.
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -16,18 +16,11 @@
 #include <QTimer>
 #include <QWidget>
 
-// What is spoken for a row's new result caption (an amount as the core
-// writes it, with two decimals, or "?"), `unit` naming the result's currency in
-// the plural. The amount is read out as French speech reads numbers: no
-// thousands separators (a speech synthesiser would read "6,559.57" as
-// "6 virgule 559.57"), a decimal comma, and the unit in the singular below
-// two. "?" is announced as the result cleared.
+// What is spoken for a row's new result caption, by the rule every window
+// shares (form/ResultAnnouncementText.h), "?" being announced as the result
+// cleared ("Résultat effacé").
 //   ResultAnnouncementText("655.96", "francs")     -> "655,96 francs"
-//   ResultAnnouncementText("6,559.57", "francs")   -> "6559,57 francs"
-//   ResultAnnouncementText("1.00", "euros")        -> "1,00 euro"
-//   ResultAnnouncementText("-15.24", "euros")      -> "-15,24 euros"
 //   ResultAnnouncementText("?", "euros")           -> "Résultat effacé"
-// A caption of any other form is announced as it stands, with the unit.
 QString ResultAnnouncementText(const QString& caption, const QString& unitPlural);
 
 class Announcement : public QWidget {

@@ -87,6 +87,9 @@ TEST(FloatingPointEnvironmentTest, LeavesACleanEnvironmentAsItWas) {
   }
 }
 
+// WebAssembly has one rounding mode, to nearest, and no exception flags: a
+// caller there can leave no other mode and no flags for the core to keep.
+#if defined(FE_UPWARD) && defined(FE_INEXACT)
 TEST(FloatingPointEnvironmentTest, KeepsTheCallersFlagsAndMode) {
   const SeparatorsGuard separators('.', ',');
   const EnvironmentGuard restore;
@@ -137,5 +140,6 @@ TEST(FloatingPointEnvironmentTest, RoundsToNearestWhateverTheCallersMode) {
     EXPECT_EQ(row.Caption(), "655.96");
   }
 }
+#endif
 
 }  // namespace

@@ -1,0 +1,319 @@
+// Writes the page's window from the layout table, at build time: the
+// controls in the table's order with their captions, accessible names and
+// tab order (the form's HTML, put into the page's template), and their
+// positions, sizes, fonts and colours (layout.css). The page thus shows the
+// same window as the desktop programs without restating a value of it.
+//
+//   GeneratePage TEMPLATE_DIR OUTPUT_DIR
+//
+// TEMPLATE_DIR holds the page (index.html.in) and the web app manifest
+// (manifest.webmanifest.in) with the markers @CAPTION@,
+// @APPLICATION_TITLE@, @BACKGROUND@ and @FORM@; OUTPUT_DIR receives
+// index.html, manifest.webmanifest and layout.css.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "layout/FormLayout.h"
+#include "ui/AccessibleNames.h"
+
+namespace {
+
+using namespace FormLayout;
+
+// The page has no executable to name its boxes after: it takes the name the
+// program goes by.
+constexpr char ApplicationTitle[] = "Valcorin";
+
+// The client area a sizeable frame of the classic look leaves inside the
+// window's outer size: a border of 4 pixels all round and a caption bar of
+// 19 pixels.
+constexpr int FrameBorder = 4;
+constexpr int CaptionBarHeight = 19;
+constexpr Size ClientSize{OuterSize.width - 2 * FrameBorder,
+                          OuterSize.height - 2 * FrameBorder - CaptionBarHeight};
+
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  for (const char character : text) {
+    switch (character) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += character;
+    }
+  }
+  return escaped;
+}
+
+const char* IdOf(ComponentId id) {
+  switch (id) {
+    case Label2:
+      return "Label2";
+    case Label3:
+      return "Label3";
+    case Label4:
+      return "Label4";
+    case Label5:
+      return "Label5";
+    case Label6:
+      return "Label6";
+    case Label7:
+      return "Label7";
+    case Image1:
+      return "Image1";
+    case Image2:
+      return "Image2";
+    case Memo1:
+      return "Memo1";
+    case Memo2:
+      return "Memo2";
+    case Button1:
+      return "Button1";
+    case Button2:
+      return "Button2";
+    case PopupMenu1:
+      return "PopupMenu1";
+    case Aide1:
+      return "Aide1";
+  }
+  return "";
+}
+
+// The accessible name and description of a control, as the Linux window
+// gives them; none for the "=" labels, which say what they show.
+struct Accessible {
+  const char* name;
+  const char* description;
+};
+
+Accessible AccessibleOf(ComponentId id) {
+  using namespace AccessibleNames;
+  switch (id) {
+    case Memo1:
+      return {EurosField, EurosFieldDescription};
+    case Memo2:
+      return {FrancsField, FrancsFieldDescription};
+    case Button1:
+      return {EurosButton, nullptr};
+    case Button2:
+      return {FrancsButton, nullptr};
+    case Label5:
+      return {EurosRowResult, nullptr};
+    case Label6:
+      return {FrancsRowResult, nullptr};
+    case Label4:
+    case Label7:
+      return {FrancSign, nullptr};
+    case Image1:
+    case Image2:
+      return {EuroSign, nullptr};
+    default:
+      return {nullptr, nullptr};
+  }
+}
+
+std::string NameAttributes(const ComponentRow& row) {
+  const Accessible accessible = AccessibleOf(row.id);
+  std::string attributes;
+  if (accessible.name != nullptr)
+    attributes += " aria-label=\"" + EscapeHtml(accessible.name) + "\"";
+  if (accessible.description != nullptr)
+    attributes += std::string(" aria-describedby=\"") + IdOf(row.id) + "-description\"";
+  return attributes;
+}
+
+std::string DescriptionOf(const ComponentRow& row) {
+  const Accessible accessible = AccessibleOf(row.id);
+  if (accessible.description == nullptr) return {};
+  return std::string("<span class=\"description\" id=\"") + IdOf(row.id) + "-description\">" +
+         EscapeHtml(accessible.description) + "</span>\n";
+}
+
+// A menu caption's "&" marks the access key, shown underlined.
+std::string MenuCaptionHtml(std::string_view caption) {
+  std::string html;
+  for (std::size_t at = 0; at < caption.size(); ++at) {
+    if (caption[at] == '&' && at + 1 < caption.size()) {
+      html += "<u>" + EscapeHtml(caption.substr(at + 1, 1)) + "</u>";
+      ++at;
+    } else {
+      html += EscapeHtml(caption.substr(at, 1));
+    }
+  }
+  return html;
+}
+
+std::string TabOrderAttribute(const ComponentRow& row) {
+  return row.tabOrder == NoTabStop ? std::string()
+                                   : " data-tab-order=\"" + std::to_string(row.tabOrder) + "\"";
+}
+
+std::string ControlHtml(const ComponentRow& row) {
+  const std::string id = IdOf(row.id);
+  const std::string caption = row.caption == nullptr ? "" : EscapeHtml(row.caption);
+  const std::string common = "id=\"" + id + "\"" + TabOrderAttribute(row) + NameAttributes(row);
+  switch (row.kind) {
+    case Label: {
+      // The results are named for their row and read with their text; a
+      // unit is a picture of its currency; an "=" says what it shows.
+      const Accessible accessible = AccessibleOf(row.id);
+      const char* role = accessible.name == nullptr              ? ""
+                         : row.alignment == TextAlignment::Right ? " role=\"group\""
+                                                                 : " role=\"img\"";
+      return "<div class=\"label\" " + common + role + ">" + caption + "</div>\n";
+    }
+    case Picture:
+      return "<div class=\"picture\" role=\"img\" " + common + "></div>\n";
+    case Memo:
+      return "<textarea class=\"entry\" " + common + " maxlength=\"" +
+             std::to_string(row.maxLength) +
+             "\" rows=\"1\" spellcheck=\"false\" autocomplete=\"off\"></textarea>\n" +
+             DescriptionOf(row);
+    case Button:
+      return "<button type=\"button\" " + common + ">" + caption + "</button>\n";
+    case PopupMenu:
+      return {};
+    case MenuItem:
+      return std::string("<div id=\"") + IdOf(PopupMenu1) +
+             "\" class=\"menu\" role=\"menu\" hidden>" +
+             "<div class=\"menu-item\" role=\"menuitem\" tabindex=\"-1\" aria-keyshortcuts=\"" +
+             AideShortcut + "\" " + common + "><span>" + MenuCaptionHtml(row.caption) +
+             "</span><span class=\"shortcut\">" + AideShortcut + "</span></div></div>\n";
+  }
+  return {};
+}
+
+std::string FormHtml() {
+  std::string html;
+  for (const ComponentRow& row : Components) html += ControlHtml(row);
+  return html;
+}
+
+std::string CssColour(Rgb colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour.value));
+  return text;
+}
+
+std::string CssColour(TextColour colour) {
+  switch (colour) {
+    case TextColour::WindowText:
+      return "CanvasText";
+    case TextColour::Black:
+      return CssColour(BlackRgb);
+    case TextColour::Blue:
+      return CssColour(BlueRgb);
+  }
+  return "CanvasText";
+}
+
+std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+
+std::string FontCss(const FontSpec& font) {
+  return std::string("font: ") + (font.bold ? "bold " : "") + Px(font.pixelHeight) + " \"" +
+         FontFamily + "\"; color: " + CssColour(font.colour) + ";";
+}
+
+// Labels size themselves to their text: only their position binds, and a
+// right-aligned label keeps its right edge.
+std::string PlacementCss(const ComponentRow& row) {
+  const Rect& bounds = row.bounds;
+  std::string css = "top: " + Px(bounds.top) + "; ";
+  if (row.kind == Label && row.alignment == TextAlignment::Right)
+    return css + "right: " + Px(ClientSize.width - bounds.Right()) + ";";
+  css += "left: " + Px(bounds.left) + ";";
+  if (row.kind != Label)
+    css += " width: " + Px(bounds.width) + "; height: " + Px(bounds.height) + ";";
+  return css;
+}
+
+std::string LayoutCss() {
+  std::ostringstream css;
+  css << "/* Made at build time from the layout table. */\n";
+  css << ".form { width: " << Px(ClientSize.width) << "; height: " << Px(ClientSize.height)
+      << "; background: " << CssColour(AquaRgb) << "; " << FontCss(WindowFont) << " }\n";
+  css << ".label { background: " << CssColour(AquaRgb) << "; }\n";
+  css << ".entry { background: Field; }\n";
+  for (const ComponentRow& row : Components) {
+    if (row.kind == PopupMenu || row.kind == MenuItem) continue;
+    css << "#" << IdOf(row.id) << " { " << PlacementCss(row);
+    if (row.font != nullptr) css << " " << FontCss(*row.font);
+    if (row.alignment == TextAlignment::Right) css << " text-align: right;";
+    if (row.pointingHand) css << " cursor: pointer;";
+    css << " }\n";
+  }
+  return css.str();
+}
+
+void Replace(std::string& text, std::string_view marker, const std::string& value) {
+  for (std::size_t at = text.find(marker); at != std::string::npos;
+       at = text.find(marker, at + value.size()))
+    text.replace(at, marker.size(), value);
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  return static_cast<bool>(file);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string Filled(std::string text) {
+  Replace(text, "@CAPTION@", EscapeHtml(Caption));
+  Replace(text, "@APPLICATION_TITLE@", EscapeHtml(ApplicationTitle));
+  Replace(text, "@BACKGROUND@", CssColour(AquaRgb));
+  Replace(text, "@FORM@", FormHtml());
+  return text;
+}
+
+// Fills the template `name`.in of `templateDir` into `name` of `outputDir`.
+bool FillTemplate(const std::string& templateDir, const std::string& outputDir,
+                  const std::string& name) {
+  const std::optional<std::string> text = ReadFile(templateDir + "/" + name + ".in");
+  if (!text) {
+    std::cerr << "GeneratePage: cannot read " << templateDir << "/" << name << ".in\n";
+    return false;
+  }
+  return WriteFile(outputDir + "/" + name, Filled(*text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: GeneratePage TEMPLATE_DIR OUTPUT_DIR\n";
+    return 2;
+  }
+  const std::string templateDir = argv[1];
+  const std::string output = argv[2];
+  if (!FillTemplate(templateDir, output, "index.html") ||
+      !FillTemplate(templateDir, output, "manifest.webmanifest") ||
+      !WriteFile(output + "/layout.css", LayoutCss())) {
+    std::cerr << "GeneratePage: cannot write into " << output << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,191 @@
+// What the page calls: the two rows, the conversions, clearing a row, the
+// first activation, the navigation keys and the spoken results, each through
+// the same rules as the desktop windows. Plain C functions exported from
+// the module: the page passes UTF-8 and numbers, and reads UTF-8 back.
+//
+// The rows live here, as the conversions see them. Before a conversion the
+// page hands over what its entry field holds; afterwards it shows the
+// entry, the selection and the result caption the conversion left. Nothing
+// else runs while a conversion does, so the page showing the final state is
+// the page having shown every step.
+//
+// A browser's modal dialog does not wait: the refusal message and the
+// error box's text are kept here and the page shows them once the
+// conversion has returned, while the boxes' modality keeps the window's
+// input away until they close.
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/AmountText.h"
+#include "core/Conversion.h"
+#include "core/Windows1252.h"
+#include "form/DialogKeys.h"
+#include "form/FirstActivation.h"
+#include "form/HandlerFailure.h"
+#include "form/HelpFile.h"
+#include "form/ResultAnnouncementText.h"
+#include "form/RowClearing.h"
+#include "layout/FormLayout.h"
+#include "ui/AccessibleNames.h"
+
+namespace {
+
+// One row as the conversions see it; texts are Windows-1252 amount texts.
+class PageRow final : public ConversionRow {
+ public:
+  std::string EntryText() const override { return entry_; }
+  void SetEntryText(const std::string& text) override {
+    if (text == entry_) return;
+    entry_ = text;
+    selected_ = false;
+  }
+  void SelectEntryText() override { selected_ = true; }
+  void SetResultCaption(const std::string& caption) override { caption_ = caption; }
+
+  // What the page's entry field holds now; its selection is the page's own.
+  void TakeEntryFromPage(const std::string& text) {
+    entry_ = text;
+    selected_ = false;
+  }
+  const std::string& Caption() const { return caption_; }
+  bool Selected() const { return selected_; }
+
+ private:
+  std::string entry_;
+  std::string caption_ = UnknownResultCaption;
+  bool selected_ = false;
+};
+
+enum class BoxKind { None = 0, Plain = 1, Error = 2 };
+
+// The euros row (entry Memo1, result Label5) is 0, the francs row (Memo2,
+// Label6) is 1.
+std::array<PageRow, 2> rows;
+FirstActivation activation;
+BoxKind boxKind = BoxKind::None;
+std::string boxText;       // UTF-8
+std::string announcement;  // UTF-8
+std::string textForPage;   // UTF-8, the last text handed back
+
+// The controls that take the focus: the entry fields and the buttons.
+constexpr std::size_t TabStopCount = [] {
+  std::size_t count = 0;
+  for (const FormLayout::ComponentRow& row : FormLayout::Components)
+    if (row.tabOrder != FormLayout::NoTabStop) ++count;
+  return count;
+}();
+
+PageRow& RowAt(int row) { return rows[row == 0 ? 0 : 1]; }
+
+// A text area separates lines with LF; an amount text carries line breaks
+// as CR LF, as the desktop entry fields give them.
+std::string AmountTextFromPage(const char* utf8) {
+  std::string lines;
+  for (const char* at = utf8; *at != '\0'; ++at) {
+    if (*at == '\n') lines += '\r';
+    if (*at != '\r') lines += *at;
+  }
+  return Utf8ToWindows1252(lines);
+}
+
+const char* ForPage(const std::string& windows1252) {
+  textForPage = Windows1252ToUtf8(windows1252);
+  return textForPage.c_str();
+}
+
+// The euros row's result is in francs, the francs row's in euros.
+void Announce(int row) {
+  const char* unit = row == 0 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
+  announcement = ResultAnnouncementText(Windows1252ToUtf8(RowAt(row).Caption()), unit,
+                                        AccessibleNames::ResultCleared);
+}
+
+}  // namespace
+
+extern "C" {
+
+// At start: the separators from the browser's language, as a desktop window
+// takes them from the user's locale.
+EMSCRIPTEN_KEEPALIVE void ValcorinStart() { LoadSeparators(); }
+
+// The window's activation: only the first one forces the decimal separator
+// to '.'.
+EMSCRIPTEN_KEEPALIVE void ValcorinFormActivate() {
+  if (activation.IsFirst()) ForceFullStopDecimalSeparator();
+}
+
+// Runs the conversion of `row` on `entryUtf8`, what its field holds. Gives
+// the box to show afterwards: 0 none, 1 the plain message box, 2 the error
+// box (ValcorinBoxText). A conversion that returns announces the row's
+// result, unless the entry was empty (ValcorinAnnouncement).
+EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
+  PageRow& page = RowAt(row);
+  page.TakeEntryFromPage(AmountTextFromPage(entryUtf8));
+  boxKind = BoxKind::None;
+  announcement.clear();
+  const bool converts = !page.EntryText().empty();
+  const PlainMessageSink showPlainMessage = [](const std::string& text) {
+    boxKind = BoxKind::Plain;
+    boxText = Windows1252ToUtf8(text);
+  };
+  const std::optional<std::string> failure = FailureOf([&] {
+    if (row == 0)
+      ConversionEurosFrancs(page, showPlainMessage);
+    else
+      ConversionFrancsEuros(page, showPlainMessage);
+  });
+  if (failure) {
+    boxKind = BoxKind::Error;
+    boxText = Windows1252ToUtf8(ErrorBoxText(*failure));
+  } else if (converts) {
+    Announce(row);
+  }
+  return static_cast<int>(boxKind);
+}
+
+// A double-click in the field of `row`: the row emptied, its result "?",
+// announced as cleared.
+EMSCRIPTEN_KEEPALIVE void ValcorinClearRow(int row) {
+  ClearRow(RowAt(row));
+  Announce(row);
+}
+
+// What the last conversion or clearing left in the row.
+EMSCRIPTEN_KEEPALIVE const char* ValcorinEntryText(int row) {
+  return ForPage(RowAt(row).EntryText());
+}
+EMSCRIPTEN_KEEPALIVE const char* ValcorinResultCaption(int row) {
+  return ForPage(RowAt(row).Caption());
+}
+EMSCRIPTEN_KEEPALIVE int ValcorinEntrySelected(int row) { return RowAt(row).Selected() ? 1 : 0; }
+
+// The help text behind "Aide" and F1, served beside the page.
+EMSCRIPTEN_KEEPALIVE const char* ValcorinHelpFileName() { return HelpFileName; }
+
+EMSCRIPTEN_KEEPALIVE const char* ValcorinBoxText() { return boxText.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* ValcorinAnnouncement() { return announcement.c_str(); }
+
+// The navigation rule for a key (`focused`: 0 none, 1 an entry field, 2 a
+// button): 0 not used, 1 focus next, 2 focus previous, 3 press the button,
+// 4 swallowed.
+EMSCRIPTEN_KEEPALIVE int ValcorinDialogKey(int keyCode, int shift, int ctrl, int alt, int focused) {
+  const KeyPress key{keyCode, shift != 0, ctrl != 0, alt != 0};
+  return static_cast<int>(DialogKeyActionFor(key, static_cast<FocusedControl>(focused)));
+}
+
+// The control of the tab order that the focus moves to from `from` (-1:
+// none), by its place in the tab order; every control takes the focus.
+EMSCRIPTEN_KEEPALIVE int ValcorinNextInTabOrder(int from, int forward) {
+  std::array<bool, TabStopCount> takesFocus{};
+  takesFocus.fill(true);
+  std::optional<std::size_t> start;
+  if (from >= 0) start = static_cast<std::size_t>(from);
+  const std::optional<std::size_t> next = NextInTabOrder(start, takesFocus, forward != 0);
+  return next ? static_cast<int>(*next) : -1;
+}
+
+}  // extern "C"

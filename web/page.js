@@ -1,0 +1,272 @@
+// The page's edge: it turns the browser's events into the window's
+// handlers, which run in the WebAssembly module (PageBinding.cpp) on the
+// same core and the same rules as the desktop windows, and shows what they
+// leave: the rows, the boxes, the spoken results, the context menu.
+"use strict";
+
+(function () {
+  const byId = (id) => document.getElementById(id);
+  const form = byId("Form1");
+  const rows = [
+    { entry: byId("Memo1"), result: byId("Label5") },
+    { entry: byId("Memo2"), result: byId("Label6") },
+  ];
+  const buttons = [byId("Button1"), byId("Button2")];
+  const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]"))
+    .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  const menu = byId("PopupMenu1");
+  const menuItem = byId("Aide1");
+  const announcement = byId("Announcement");
+
+  // What the navigation rule answers (form/DialogKeys.h).
+  const NotUsed = 0, FocusNext = 1, FocusPrevious = 2, PressButton = 3;
+  const FocusedNone = 0, FocusedEntry = 1, FocusedButton = 2;
+  const KeyCodes = { Tab: 9, Enter: 13, Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+  const BoxPlain = 1;
+  // Two taps on an entry field within this time are a double tap.
+  const DoubleTapMilliseconds = 400;
+  // A screen reader speaks a live region's text when it changes; clearing
+  // it first lets the same result be spoken twice.
+  const AnnounceDelayMilliseconds = 50;
+
+  let core = null;
+  let keyboardMenuRequest = false;
+  let focusBeforeMenu = null;
+  let lastTap = { entry: null, time: 0 };
+  let touchClearedAt = 0;
+
+  function bindCore(module) {
+    const call = (name, result, args) => module.cwrap(name, result, args);
+    return {
+      start: call("ValcorinStart", null, []),
+      activate: call("ValcorinFormActivate", null, []),
+      convert: call("ValcorinConvert", "number", ["number", "string"]),
+      clearRow: call("ValcorinClearRow", null, ["number"]),
+      entryText: call("ValcorinEntryText", "string", ["number"]),
+      resultCaption: call("ValcorinResultCaption", "string", ["number"]),
+      entrySelected: call("ValcorinEntrySelected", "number", ["number"]),
+      boxText: call("ValcorinBoxText", "string", []),
+      announcement: call("ValcorinAnnouncement", "string", []),
+      dialogKey: call("ValcorinDialogKey", "number", ["number", "number", "number", "number", "number"]),
+      nextInTabOrder: call("ValcorinNextInTabOrder", "number", ["number", "number"]),
+      helpFileName: call("ValcorinHelpFileName", "string", []),
+    };
+  }
+
+  // ---- The rows ----
+
+  function showRow(index) {
+    const row = rows[index];
+    const entry = core.entryText(index).replace(/\r\n?/g, "\n");
+    if (entry !== row.entry.value) row.entry.value = entry;
+    row.result.textContent = core.resultCaption(index);
+    // Selected without the focus: the selection shows once the field has it.
+    if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
+  }
+
+  function announce() {
+    const text = core.announcement();
+    if (text === "") return;
+    announcement.textContent = "";
+    setTimeout(() => { announcement.textContent = text; }, AnnounceDelayMilliseconds);
+  }
+
+  function convert(index) {
+    if (core === null) return;
+    const box = core.convert(index, rows[index].entry.value);
+    showRow(index);
+    announce();
+    if (box !== 0) showBox(box === BoxPlain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+  }
+
+  function clearRow(index) {
+    if (core === null) return;
+    core.clearRow(index);
+    showRow(index);
+    announce();
+  }
+
+  // ---- The boxes ----
+
+  // The focus goes back where it was, an entry field's selection with it.
+  function showBox(box, text) {
+    const focused = document.activeElement;
+    const isEntry = rows.some((row) => row.entry === focused);
+    const selection = isEntry ? [focused.selectionStart, focused.selectionEnd] : null;
+    box.querySelector(".box-text").textContent = text;
+    box.addEventListener("close", () => {
+      if (!focused || focused === document.body) return;
+      focused.focus();
+      if (selection) focused.setSelectionRange(selection[0], selection[1]);
+    }, { once: true });
+    box.showModal();
+    box.querySelector(".box-ok").focus();
+  }
+
+  for (const box of document.querySelectorAll("dialog.box"))
+    box.querySelector(".box-ok").addEventListener("click", () => box.close());
+
+  function openBox() { return document.querySelector("dialog.box[open]"); }
+
+  // ---- Help and the context menu ----
+
+  function aide1Click() {
+    window.open(core === null ? "Valcorin.txt" : core.helpFileName(), "_blank", "noopener");
+  }
+
+  function openMenu(x, y) {
+    focusBeforeMenu = document.activeElement;
+    menu.style.left = x + "px";
+    menu.style.top = y + "px";
+    menu.hidden = false;
+    menuItem.focus();
+  }
+
+  function closeMenu() {
+    if (menu.hidden) return;
+    menu.hidden = true;
+    if (focusBeforeMenu && focusBeforeMenu !== document.body) focusBeforeMenu.focus();
+  }
+
+  function chooseMenuItem() {
+    closeMenu();
+    aide1Click();
+  }
+
+  menuItem.addEventListener("click", chooseMenuItem);
+  document.addEventListener("pointerdown", (event) => {
+    keyboardMenuRequest = false;
+    if (!menu.hidden && !menu.contains(event.target)) closeMenu();
+  });
+
+  // The scale page.js gives the window on a narrow screen.
+  function formScale() {
+    return form.getBoundingClientRect().width / form.offsetWidth;
+  }
+
+  document.addEventListener("contextmenu", (event) => {
+    const fromKeyboard = keyboardMenuRequest;
+    keyboardMenuRequest = false;
+    // An entry field answers with its own editing menu.
+    if (event.target.classList && event.target.classList.contains("entry")) return;
+    if (fromKeyboard && document.activeElement.classList.contains("entry")) return;
+    event.preventDefault();
+    if (openBox()) return;
+    if (fromKeyboard) {
+      openMenu(0, 0);
+    } else {
+      const bounds = form.getBoundingClientRect();
+      const scale = formScale();
+      openMenu((event.clientX - bounds.left) / scale, (event.clientY - bounds.top) / scale);
+    }
+  });
+
+  // ---- Keys ----
+
+  function focusedKind(control) {
+    if (control === null) return FocusedNone;
+    return control.tagName === "BUTTON" ? FocusedButton : FocusedEntry;
+  }
+
+  function moveFocus(from, forward) {
+    const next = core.nextInTabOrder(tabOrder.indexOf(from), forward ? 1 : 0);
+    if (next >= 0) tabOrder[next].focus();
+  }
+
+  function onMenuKey(event) {
+    event.preventDefault();
+    if (event.key === "Escape" || event.key === "Tab") closeMenu();
+    else if (event.key === "Enter" || event.key === " " || event.key.toLowerCase() === "a") chooseMenuItem();
+  }
+
+  document.addEventListener("keydown", (event) => {
+    if (openBox()) return;  // the box takes its own keys
+    if (!menu.hidden) return onMenuKey(event);
+    if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+      keyboardMenuRequest = true;
+      return;
+    }
+    // The menu's shortcut, F1 without modifiers, from every control; the
+    // browser's own help keys do nothing here.
+    if (event.key === "F1") {
+      event.preventDefault();
+      if (!event.shiftKey && !event.ctrlKey && !event.altKey) aide1Click();
+      return;
+    }
+    if (core === null) return;
+    const control = tabOrder.includes(document.activeElement) ? document.activeElement : null;
+    const keyCode = KeyCodes[event.key];
+    if (keyCode !== undefined) {
+      const action = core.dialogKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
+                                    focusedKind(control));
+      if (action !== NotUsed) {
+        event.preventDefault();
+        if (action === FocusNext || action === FocusPrevious) moveFocus(control, action === FocusNext);
+        else if (action === PressButton) control.click();
+        return;
+      }
+    }
+    // The entry field's own key handler: Enter converts whatever is held;
+    // Ctrl+Enter then breaks the line.
+    if (event.key === "Enter" && control !== null && focusedKind(control) === FocusedEntry) {
+      event.preventDefault();
+      convert(rows.findIndex((row) => row.entry === control));
+      if (event.ctrlKey && !openBox()) control.setRangeText("\n", control.selectionStart, control.selectionEnd, "end");
+    }
+  }, true);
+
+  // ---- Mouse and touch ----
+
+  buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
+
+  rows.forEach((row, index) => {
+    row.entry.addEventListener("dblclick", () => {
+      if (performance.now() - touchClearedAt > DoubleTapMilliseconds) clearRow(index);
+    });
+    row.entry.addEventListener("pointerup", (event) => {
+      if (event.pointerType !== "touch") return;
+      const now = performance.now();
+      if (lastTap.entry === row.entry && now - lastTap.time < DoubleTapMilliseconds) {
+        lastTap = { entry: null, time: 0 };
+        touchClearedAt = now;
+        clearRow(index);
+      } else {
+        lastTap = { entry: row.entry, time: now };
+      }
+    });
+  });
+
+  // ---- Scaling to a narrow screen ----
+
+  function fitToWidth() {
+    const scale = Math.min(1, document.documentElement.clientWidth / form.offsetWidth);
+    form.style.transform = scale < 1 ? `scale(${scale})` : "";
+    document.body.style.height = scale < 1 ? `${form.offsetHeight * scale}px` : "";
+  }
+  window.addEventListener("resize", fitToWidth);
+  fitToWidth();
+
+  // ---- Start ----
+
+  // The module's loader (valcorin.js) runs as soon as it arrives, before or
+  // after this script: it takes up a `Module` object already there, and
+  // says when its module is ready.
+  function whenModuleReady(ready) {
+    if (typeof Module === "undefined") window.Module = {};
+    if (Module.calledRun) ready(Module);
+    else Module.onRuntimeInitialized = () => ready(Module);
+  }
+
+  rows[0].entry.focus();
+  whenModuleReady((module) => {
+    core = bindCore(module);
+    core.start();
+    // The window's first activation: its euros field has the focus.
+    core.activate();
+    document.documentElement.dataset.ready = "true";
+    // When the page first converts, for scripts/bench-web.sh.
+    performance.mark("valcorin-ready");
+    // Kept for the next visits, once this one converts.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  });
+})();
