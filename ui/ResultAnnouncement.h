@@ -5,7 +5,8 @@
 // in the entry field: Orca reads the rewritten entry ("100.00") and nothing
 // of the result label, whose changes it does not announce. So the window
 // announces each result itself through a notification, which Orca speaks at
-// once ("notification 655,96 francs").
+// once ("notification 655,96 francs"), in the words of
+// form/ResultAnnouncementText.h.
 //
 // The notification is a widget of one pixel that paints nothing, with the
 // accessible role of a notification: showing it with a new name is the
@@ -15,20 +16,6 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
-// What is spoken for a row's new result caption (an amount as the core
-// writes it, with two decimals, or "?"), `unit` naming the result's currency in
-// the plural. The amount is read out as French speech reads numbers: no
-// thousands separators (a speech synthesiser would read "6,559.57" as
-// "6 virgule 559.57"), a decimal comma, and the unit in the singular below
-// two. "?" is announced as the result cleared.
-//   ResultAnnouncementText("655.96", "francs")     -> "655,96 francs"
-//   ResultAnnouncementText("6,559.57", "francs")   -> "6559,57 francs"
-//   ResultAnnouncementText("1.00", "euros")        -> "1,00 euro"
-//   ResultAnnouncementText("-15.24", "euros")      -> "-15,24 euros"
-//   ResultAnnouncementText("?", "euros")           -> "Résultat effacé"
-// A caption of any other form is announced as it stands, with the unit.
-QString ResultAnnouncementText(const QString& caption, const QString& unitPlural);
 
 class Announcement : public QWidget {
   Q_OBJECT
