@@ -164,7 +164,7 @@ void TForm1::BuildComponents() {
                  {[this](WPARAM key) { RunHandler([this, key] { Memo2KeyDown(key); }); },
                   [this] { RunHandler([this] { Memo2DblClick(); }); }});
   NameFormControls(*this);
-  announcer_ = MakeSystemAnnouncer(window_);
+  announcer_.emplace(window_);
   scroll_.Update(window_, controls_);
 }
 

@@ -71,28 +71,20 @@ HWND CreateAnnouncement(HWND window) {
   const LONG_PTR staticProcedure = SetWindowLongPtrW(
       announcement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnouncementProcedure));
   SetWindowLongPtrW(announcement, GWLP_USERDATA, staticProcedure);
-  // Static text, named by its text.
+  // Static text, named by its text, last among the window's controls when a
+  // screen reader walks them.
   MakeAccessible(announcement, {L"", L"", ROLE_SYSTEM_STATICTEXT, false});
+  SetWindowPos(announcement, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   return announcement;
 }
 
-class SystemAnnouncer final : public ResultAnnouncer {
- public:
-  explicit SystemAnnouncer(HWND window) : announcement_(CreateAnnouncement(window)) {}
-
-  void Announce(HWND resultLabel, const std::wstring& text) override {
-    RaiseNotification(resultLabel, text);
-    // Setting the text tells assistive tools that the name changed.
-    SetWindowTextW(announcement_, text.c_str());
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcement_, OBJID_CLIENT, CHILDID_SELF);
-  }
-
- private:
-  HWND announcement_;
-};
-
 }  // namespace
 
-std::unique_ptr<ResultAnnouncer> MakeSystemAnnouncer(HWND window) {
-  return std::make_unique<SystemAnnouncer>(window);
+ResultAnnouncer::ResultAnnouncer(HWND window) : announcement_(CreateAnnouncement(window)) {}
+
+void ResultAnnouncer::Announce(HWND resultLabel, const std::wstring& text) {
+  RaiseNotification(resultLabel, text);
+  // Setting the text tells assistive tools that the name changed.
+  SetWindowTextW(announcement_, text.c_str());
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcement_, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -6,9 +6,10 @@
 // the result label. So the window announces each result itself, in the
 // words of form/ResultAnnouncementText.h, two ways:
 // - UI Automation's notification event, raised for the result label, where
-//   the system has it (Windows 10 1709 and later): Narrator and current
-//   screen readers speak its text. uiautomationcore.dll is looked up at the
-//   first announcement, so the program starts where it is missing;
+//   the system has it (Windows 10 1709 and later), for Narrator and the
+//   screen readers that speak UI Automation's notifications.
+//   uiautomationcore.dll is looked up at the first announcement, so the
+//   program starts where it is missing;
 // - the announcement: a static text of one pixel in the window's top-left
 //   corner that draws nothing, not in the tab order, whose name becomes the
 //   text, with a live-region change after it. Screen readers that know no
@@ -17,21 +18,20 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
-
-class ResultAnnouncer {
- public:
-  virtual ~ResultAnnouncer() = default;
-
-  // Has `text` spoken as news of `resultLabel`, even when it is the text
-  // spoken last.
-  virtual void Announce(HWND resultLabel, const std::wstring& text) = 0;
-};
 
 // The announcement's control id among the window's children.
 inline constexpr int AnnouncementControlId = 99;
 
-// The announcer of the system's screen readers, its announcement a child of
-// `window`.
-std::unique_ptr<ResultAnnouncer> MakeSystemAnnouncer(HWND window);
+class ResultAnnouncer {
+ public:
+  // Makes the announcement, a child of `window`.
+  explicit ResultAnnouncer(HWND window);
+
+  // Has `text` spoken as news of `resultLabel`, even when it is the text
+  // spoken last.
+  void Announce(HWND resultLabel, const std::wstring& text);
+
+ private:
+  HWND announcement_;
+};

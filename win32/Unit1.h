@@ -12,7 +12,7 @@
 #include <windows.h>
 
 #include <array>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,7 +95,7 @@ class TForm1 {
   HBITMAP euroSign_ = nullptr;
   HBRUSH aquaBrush_ = nullptr;
   ScrollExtent scroll_;
-  std::unique_ptr<ResultAnnouncer> announcer_;
+  std::optional<ResultAnnouncer> announcer_;
   FirstActivation activation_;
   bool centred_ = false;
   // The control that had the focus when the window was last deactivated;
