@@ -6,9 +6,10 @@
 // the field's text as its value, the button's default action) is the
 // standard object's.
 
+#include <windows.h>
+
 #include <ole2.h>
 #include <oleacc.h>
-#include <windows.h>
 
 #include <string>
 

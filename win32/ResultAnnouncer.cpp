@@ -68,9 +68,8 @@ HWND CreateAnnouncement(HWND window) {
       0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 1, 1, window,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(AnnouncementControlId)),
       reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
-  const LONG_PTR staticProcedure = SetWindowLongPtrW(
-      announcement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnouncementProcedure));
-  SetWindowLongPtrW(announcement, GWLP_USERDATA, staticProcedure);
+  SetWindowLongPtrW(announcement, GWLP_USERDATA, GetWindowLongPtrW(announcement, GWLP_WNDPROC));
+  SetWindowLongPtrW(announcement, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnouncementProcedure));
   // Static text, named by its text, last among the window's controls when a
   // screen reader walks them.
   MakeAccessible(announcement, {L"", L"", ROLE_SYSTEM_STATICTEXT, false});

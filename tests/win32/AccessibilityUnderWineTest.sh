@@ -9,7 +9,8 @@
 #   scripts/with-x-server.sh tests/win32/AccessibilityUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe
 #
-# WINEPREFIX names the prefix the tests share. Needs DISPLAY and xdotool.
+# WINEPREFIX names the prefix the tests share. Needs DISPLAY, xdotool,
+# xwininfo and ImageMagick.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -80,7 +81,8 @@ enter() { # TEXT: replaces the focused field's text with TEXT and presses Enter
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
 [[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"; exit 1; }
-sleep 1
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+wait_until 20 is_active || fail "the window did not become active"
 info=$(xwininfo -id "$window")
 cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
 cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
@@ -142,6 +144,11 @@ expect_announced "Résultat effacé"
 click_in Memo2
 enter 6.55957
 expect_announced "1,00 euro"
+
+# The announcement draws nothing: its pixel shows the window's aqua.
+import -window root "$work/shot.png"
+corner=$(convert "$work/shot.png" -format "%[pixel:p{$cx,$cy}]" info:)
+[[ $corner == "srgb(0,255,255)" ]] || fail "the client area's first pixel is $corner, expected srgb(0,255,255)"
 
 status=0
 wait "$listener" || status=$?

@@ -27,9 +27,10 @@
 //
 // Exit status 0, 1 for a mismatch, 2 when the window or box is not there.
 
+#include <windows.h>
+
 #include <ole2.h>
 #include <oleacc.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
