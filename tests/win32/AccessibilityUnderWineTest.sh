@@ -4,7 +4,9 @@
 # another process, as a screen reader reads them, and what the window
 # announces after each conversion and each clearing, heard as a screen
 # reader hears it (the live-region changes of the window's announcement)
-# and read back from the announcement's name.
+# and read back from the announcement's name. Then the program again with
+# oleacc, oleaut32 and uiautomationcore disabled: it still starts, converts
+# and clears, and its controls answer with the standard objects alone.
 #
 #   scripts/with-x-server.sh tests/win32/AccessibilityUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe
@@ -77,15 +79,26 @@ enter() { # TEXT: replaces the focused field's text with TEXT and presses Enter
 }
 
 "$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
-"$wine" "$program" >/dev/null 2>&1 &
-pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-[[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"; exit 1; }
+start_program() { # [DLLS]: starts the program with the DLLs DLLS disabled
+  WINEDLLOVERRIDES=${1:+$1=d} "$wine" "$program" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
+  [[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"; exit 1; }
+  wait_until 20 is_active || fail "the window did not become active"
+  local info
+  info=$(xwininfo -id "$window")
+  cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
 is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
-wait_until 20 is_active || fail "the window did not become active"
-info=$(xwininfo -id "$window")
-cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+end_program() {
+  local status=0
+  close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
+  wait "$pid" || status=$?
+  pid=
+  ((status == 0)) || fail "the program ended with $status, expected 0"
+}
+start_program
 
 # Every control at start, as on Linux: the captions on screen stay.
 euros_description="Montant en euros à convertir en francs, puis Entrée"
@@ -158,10 +171,18 @@ expected=$(printf '%s\n' listening "${heard[@]}")
   fail "a screen reader heard \"$(tr -d '\r' <"$work/heard" | paste -sd '|')\", expected \"${expected//$'\n'/|}\""
 ((status == 0)) || fail "the listener heard fewer announcements than expected"
 
-status=0
-close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the program ended with $status, expected 0"
+end_program
+
+# Where the DLLs that assistive tools use are missing, the program starts,
+# converts and clears, and its controls answer as they would without it.
+start_program oleacc,oleaut32,uiautomationcore
+enter 100
+[[ $(probe text Label5) == "655.96" ]] || fail "without oleacc, 100 gives \"$(probe text Label5)\""
+click_in Memo1 2
+[[ $(probe text Label5) == "?" ]] || fail "without oleacc, a double-click leaves \"$(probe text Label5)\""
+# The standard object alone, made in the reader's process: no name, no
+# description.
+expect_accessible Memo1 - - text ""
+end_program
 ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
 echo "every check passed"
