@@ -78,7 +78,6 @@ enter() { # TEXT: replaces the focused field's text with TEXT and presses Enter
   sleep 0.3
 }
 
-"$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 start_program() { # [DLLS]: starts the program with the DLLs DLLS disabled
   WINEDLLOVERRIDES=${1:+$1=d} "$wine" "$program" >/dev/null 2>&1 &
   pid=$!
@@ -98,6 +97,7 @@ end_program() {
   pid=
   ((status == 0)) || fail "the program ended with $status, expected 0"
 }
+"$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 start_program
 
 # Every control at start, as on Linux: the captions on screen stay.
