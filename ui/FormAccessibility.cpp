@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
-#include "ui/AccessibleNames.h"
+#include "form/AccessibleNames.h"
 #include "ui/Unit1.h"
 #include "ui/controls/AccessibleFactory.h"
 #include "ui/controls/AutoSizeLabel.h"

@@ -2,7 +2,7 @@
 // How assistive tools see the program's window: Qt shows a plain top-level
 // widget as a filler; TForm1 shows as a window named by its caption, like
 // any application window. Its controls are named and described in French
-// (ui/AccessibleNames.h): the fields by their currency, the buttons by what
+// (form/AccessibleNames.h): the fields by their currency, the buttons by what
 // they do, the result labels by their row (their amount is their text), the
 // units by their currency.
 

@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "form/ResultAnnouncementText.h"
-#include "ui/AccessibleNames.h"
 #include "ui/controls/AccessibleFactory.h"
 
 namespace {
@@ -17,11 +15,6 @@ class AccessibleAnnouncement : public QAccessibleWidget {
 };
 
 }  // namespace
-
-QString ResultAnnouncementText(const QString& caption, const QString& unitPlural) {
-  return QString::fromStdString(::ResultAnnouncementText(
-      caption.toStdString(), unitPlural.toStdString(), AccessibleNames::ResultCleared));
-}
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
   InstallAccessibleInterface<Announcement, AccessibleAnnouncement>();

@@ -5,7 +5,8 @@
 // in the entry field: Orca reads the rewritten entry ("100.00") and nothing
 // of the result label, whose changes it does not announce. So the window
 // announces each result itself through a notification, which Orca speaks at
-// once ("notification 655,96 francs").
+// once ("notification 655,96 francs"), in the words of
+// form/ResultAnnouncementText.h.
 //
 // The notification is a widget of one pixel that paints nothing, with the
 // accessible role of a notification: showing it with a new name is the
@@ -15,13 +16,6 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-
-// What is spoken for a row's new result caption, by the rule every window
-// shares (form/ResultAnnouncementText.h), "?" being announced as the result
-// cleared ("Résultat effacé").
-//   ResultAnnouncementText("655.96", "francs")     -> "655,96 francs"
-//   ResultAnnouncementText("?", "euros")           -> "Résultat effacé"
-QString ResultAnnouncementText(const QString& caption, const QString& unitPlural);
 
 class Announcement : public QWidget {
   Q_OBJECT

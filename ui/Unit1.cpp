@@ -12,10 +12,11 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
+#include "form/AccessibleNames.h"
+#include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
 #include "layout/FormLayout.h"
 #include "layout/ScreenScaling.h"
-#include "ui/AccessibleNames.h"
 #include "ui/FormAccessibility.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/HelpCommand.h"
@@ -146,7 +147,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // The euros row's result is in francs, the francs row's in euros.
 void TForm1::AnnounceResult(const AutoSizeLabel& result) {
   const char* unit = &result == Label5 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
-  announcement_->Announce(ResultAnnouncementText(result.Caption(), QString::fromUtf8(unit)));
+  const std::string caption = result.Caption().toStdString();
+  announcement_->Announce(QString::fromStdString(ResultAnnouncementText(caption, unit)));
 }
 
 WidgetConversionRow TForm1::EurosRow() const { return WidgetConversionRow(*Memo1, *Label5); }

@@ -19,8 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/AccessibleNames.h"
 #include "layout/FormLayout.h"
-#include "ui/AccessibleNames.h"
 
 namespace {
 

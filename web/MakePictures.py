@@ -11,9 +11,9 @@ import sys
 import zlib
 from pathlib import Path
 
-# The XPM reader the Windows build uses for the same pictures.
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "win32"))
-from MakeResources import read_xpm  # noqa: E402
+# The XPM reader every build shares, beside the pictures.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "layout"))
+from Xpm import read_xpm  # noqa: E402
 
 # The icon sizes browsers look for when they offer to install the page.
 INSTALL_ICON_SIZES = (192, 512)

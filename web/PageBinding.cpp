@@ -23,6 +23,7 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "core/Windows1252.h"
+#include "form/AccessibleNames.h"
 #include "form/DialogKeys.h"
 #include "form/FirstActivation.h"
 #include "form/HandlerFailure.h"
@@ -30,7 +31,6 @@
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
 #include "layout/FormLayout.h"
-#include "ui/AccessibleNames.h"
 
 namespace {
 
@@ -100,8 +100,7 @@ const char* ForPage(const std::string& windows1252) {
 // The euros row's result is in francs, the francs row's in euros.
 void Announce(int row) {
   const char* unit = row == 0 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
-  announcement = ResultAnnouncementText(Windows1252ToUtf8(RowAt(row).Caption()), unit,
-                                        AccessibleNames::ResultCleared);
+  announcement = ResultAnnouncementText(Windows1252ToUtf8(RowAt(row).Caption()), unit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "layout/ScreenScaling.h"
 #include "win32/AutoSizeLabel.h"
 #include "win32/EntryField.h"
+#include "win32/FormAccessibility.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
 #include "win32/Unit1.h"
@@ -162,6 +163,8 @@ void TForm1::BuildComponents() {
   MakeEntryField(Control(ComponentId::Memo2),
                  {[this](WPARAM key) { RunHandler([this, key] { Memo2KeyDown(key); }); },
                   [this] { RunHandler([this] { Memo2DblClick(); }); }});
+  NameFormControls(*this);
+  announcer_.emplace(window_);
   scroll_.Update(window_, controls_);
 }
 

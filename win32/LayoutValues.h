@@ -37,3 +37,13 @@ inline std::wstring WideFromLayoutText(const char* text) {
   wide.pop_back();  // the terminator
   return wide;
 }
+
+// And back: a control's text as UTF-8, as the shared texts of form/ are.
+inline std::string Utf8FromWide(const std::wstring& wide) {
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
+}

@@ -6,9 +6,12 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
+#include "form/AccessibleNames.h"
 #include "form/DialogKeys.h"
 #include "form/HelpFile.h"
+#include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
+#include "win32/AutoSizeLabel.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
 #include "win32/MessageBoxes.h"
@@ -244,14 +247,28 @@ WindowConversionRow TForm1::FrancsRow() {
 
 std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text); }
 
+// The euros row's result is in francs, the francs row's in euros.
+void TForm1::AnnounceResult(ComponentId result, const char* unitPlural) {
+  const HWND label = Control(result);
+  const std::string caption = Utf8FromWide(LabelCaption(label));
+  announcer_->Announce(label,
+                       WideFromLayoutText(ResultAnnouncementText(caption, unitPlural).c_str()));
+}
+
 void TForm1::ConversionEurosFrancs() {
   WindowConversionRow row = EurosRow();
+  // An empty entry converts nothing, and nothing is announced.
+  const bool converts = !row.EntryText().empty();
   ::ConversionEurosFrancs(row, ShowPlainMessage);
+  if (converts) AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign);
 }
 
 void TForm1::ConversionFrancsEuros() {
   WindowConversionRow row = FrancsRow();
+  // An empty entry converts nothing, and nothing is announced.
+  const bool converts = !row.EntryText().empty();
   ::ConversionFrancsEuros(row, ShowPlainMessage);
+  if (converts) AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign);
 }
 
 void TForm1::Button1Click() { ConversionEurosFrancs(); }
@@ -271,11 +288,13 @@ void TForm1::FormActivate() { ForceFullStopDecimalSeparator(); }
 void TForm1::Memo1DblClick() {
   WindowConversionRow row = EurosRow();
   ClearRow(row);
+  AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign);
 }
 
 void TForm1::Memo2DblClick() {
   WindowConversionRow row = FrancsRow();
   ClearRow(row);
+  AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign);
 }
 
 // Asks the shell to open the help text from the current directory; what

@@ -12,11 +12,13 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "form/FirstActivation.h"
 #include "layout/FormLayout.h"
+#include "win32/ResultAnnouncer.h"
 #include "win32/ScrollExtent.h"
 #include "win32/WindowConversionRow.h"
 
@@ -77,6 +79,9 @@ class TForm1 {
   void OnActivate(WPARAM wParam);
   WindowConversionRow EurosRow();
   WindowConversionRow FrancsRow();
+  // Has screen readers speak the new result of `result`'s row, read in
+  // `unitPlural` (win32/ResultAnnouncer.h).
+  void AnnounceResult(FormLayout::ComponentId result, const char* unitPlural);
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
@@ -90,6 +95,7 @@ class TForm1 {
   HBITMAP euroSign_ = nullptr;
   HBRUSH aquaBrush_ = nullptr;
   ScrollExtent scroll_;
+  std::optional<ResultAnnouncer> announcer_;
   FirstActivation activation_;
   bool centred_ = false;
   // The control that had the focus when the window was last deactivated;

@@ -1,7 +1,7 @@
-// The announcement of a row's result: its wording (what a French speech
-// synthesiser reads best), the notification that carries it, shown only
-// while it is spoken and drawing nothing, and the window announcing each
-// conversion and each clearing.
+// The announcement of a row's result: the notification that carries it,
+// shown only while it is spoken and drawing nothing, and the window
+// announcing each conversion and each clearing. The wording itself, shared
+// with the Windows window, is tested in tests/form.
 
 #include <QAccessible>
 #include <QImage>
@@ -19,43 +19,11 @@ class ResultAnnouncementTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void wording_data();
-  void wording();
   void notificationSpeaksAndHidesAgain();
   void notificationDrawsNothing();
   void windowAnnouncesEachConversionAndClearing();
   void emptyEntryAnnouncesNothing();
 };
-
-void ResultAnnouncementTest::wording_data() {
-  QTest::addColumn<QString>("caption");
-  QTest::addColumn<QString>("unit");
-  QTest::addColumn<QString>("spoken");
-  // clang-format off
-  QTest::newRow("francs")                    << "655.96"        << "francs" << "655,96 francs";
-  // "6,559.57" reads as "6 virgule 559.57" in French speech.
-  QTest::newRow("thousands dropped")         << "6,559.57"      << "francs" << "6559,57 francs";
-  QTest::newRow("millions")                  << "1,000,000.00"  << "euros"  << "1000000,00 euros";
-  QTest::newRow("other thousands separator") << "6\u00a0559.57" << "francs" << "6559,57 francs";
-  QTest::newRow("negative")                  << "-15.24"        << "euros"  << "-15,24 euros";
-  // French takes the singular below two.
-  QTest::newRow("one euro")                  << "1.00"          << "euros"  << "1,00 euro";
-  QTest::newRow("below one")                 << "0.15"          << "francs" << "0,15 franc";
-  QTest::newRow("minus one")                 << "-1.99"         << "euros"  << "-1,99 euro";
-  QTest::newRow("two")                       << "2.00"          << "euros"  << "2,00 euros";
-  QTest::newRow("ten")                       << "10.00"         << "euros"  << "10,00 euros";
-  QTest::newRow("cleared")                   << "?"             << "euros"  << QString::fromUtf8("R\u00e9sultat effac\u00e9");
-  // Anything else is read as it stands.
-  QTest::newRow("no amount")                 << "abc"           << "euros"  << "abc euros";
-  // clang-format on
-}
-
-void ResultAnnouncementTest::wording() {
-  QFETCH(QString, caption);
-  QFETCH(QString, unit);
-  QFETCH(QString, spoken);
-  QCOMPARE(ResultAnnouncementText(caption, unit), spoken);
-}
 
 void ResultAnnouncementTest::notificationSpeaksAndHidesAgain() {
   QWidget window;

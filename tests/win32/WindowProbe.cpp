@@ -15,16 +15,31 @@
 //                            LEFT TOP W H
 //   WindowProbe settings     broadcasts WM_SETTINGCHANGE ("intl") to every
 //                            top-level window
+//   WindowProbe accessible ID  what assistive tools read of the control
+//                            through oleacc: its name, description, role and
+//                            value, one a line ("-" for none)
+//   WindowProbe announced    the name of the window's announcement, the last
+//                            result announced, read through oleacc
+//   WindowProbe listen N S   listens as a screen reader does: prints
+//                            "listening", then the name of each object that
+//                            signals a live-region change, until N have or S
+//                            seconds have passed
 //
 // Exit status 0, 1 for a mismatch, 2 when the window or box is not there.
 
 #include <windows.h>
 
+#include <ole2.h>
+#include <oleacc.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "layout/FormLayout.h"
+#include "win32/AccessibleObject.h"
+#include "win32/ResultAnnouncer.h"
 
 namespace {
 
@@ -195,21 +210,119 @@ int PrintBox() {
   return 0;
 }
 
+// A text property of an object through oleacc, "-" for none.
+std::string AccessibleText(IAccessible* object,
+                           HRESULT (STDMETHODCALLTYPE IAccessible::*property)(VARIANT, BSTR*)) {
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if (FAILED((object->*property)(self, &text)) || text == nullptr) return "-";
+  const std::string utf8 = Utf8(text);
+  SysFreeString(text);
+  return utf8;
+}
+
+// MSAA's role constants by the words the tests use.
+std::string RoleName(IAccessible* object) {
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role{};
+  if (FAILED(object->get_accRole(self, &role)) || role.vt != VT_I4) return "-";
+  // clang-format off
+  const struct { LONG role; const char* name; } names[] = {
+    {ROLE_SYSTEM_TEXT,       "text"},
+    {ROLE_SYSTEM_STATICTEXT, "static text"},
+    {ROLE_SYSTEM_PUSHBUTTON, "push button"},
+    {ROLE_SYSTEM_GRAPHIC,    "graphic"},
+    {ROLE_SYSTEM_CLIENT,     "client"},
+  };
+  // clang-format on
+  for (const auto& known : names)
+    if (known.role == role.lVal) return known.name;
+  return std::to_string(role.lVal);
+}
+
+IAccessible* ClientObjectOf(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                        AccessibleInterfaceId, reinterpret_cast<void**>(&object))))
+    return nullptr;
+  return object;
+}
+
+int PrintAccessible(HWND control) {
+  IAccessible* object = ClientObjectOf(control);
+  if (object == nullptr) return 2;
+  std::printf("%s\n%s\n%s\n%s\n", AccessibleText(object, &IAccessible::get_accName).c_str(),
+              AccessibleText(object, &IAccessible::get_accDescription).c_str(),
+              RoleName(object).c_str(), AccessibleText(object, &IAccessible::get_accValue).c_str());
+  object->Release();
+  return 0;
+}
+
+int PrintAnnounced(HWND window) {
+  IAccessible* object = ClientObjectOf(GetDlgItem(window, AnnouncementControlId));
+  if (object == nullptr) return 2;
+  std::printf("%s\n", AccessibleText(object, &IAccessible::get_accName).c_str());
+  object->Release();
+  return 0;
+}
+
+int heardLeft = 0;
+
+void CALLBACK HearLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG objectId, LONG childId, DWORD,
+                             DWORD) {
+  IAccessible* object = nullptr;
+  VARIANT child{};
+  if (FAILED(AccessibleObjectFromEvent(window, static_cast<DWORD>(objectId),
+                                       static_cast<DWORD>(childId), &object, &child)))
+    return;
+  std::printf("%s\n", AccessibleText(object, &IAccessible::get_accName).c_str());
+  std::fflush(stdout);
+  object->Release();
+  if (--heardLeft == 0) PostQuitMessage(0);
+}
+
+int Listen(int count, int seconds) {
+  heardLeft = count;
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      &HearLiveRegion, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+  if (hook == nullptr) return 2;
+  SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+  std::printf("listening\n");
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER) break;
+    DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return heardLeft == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s layout|text ID|bounds ID|scrollbars|focus|box|menu|settings\n",
+    std::fprintf(stderr,
+                 "usage: %s layout|text ID|bounds ID|scrollbars|focus|box|menu|settings|\n"
+                 "accessible ID|announced|listen N S\n",
                  argv[0]);
     return 2;
   }
   const std::string command = argv[1];
+  // oleacc hands objects of another process over through COM.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (command == "settings") {
     SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                         SMTO_ABORTIFHUNG, 5000, nullptr);
     return 0;
   }
   if (command == "box") return PrintBox();
+  if (command == "listen" && argc == 4) return Listen(std::atoi(argv[2]), std::atoi(argv[3]));
   if (command == "menu") {
     HWND menu = VisibleWindowOf(PopupMenuClassName);
     if (menu == nullptr) return 2;
@@ -226,6 +339,11 @@ int main(int argc, char* argv[]) {
   }
   if (command == "layout") return CheckLayout(window);
   if (command == "focus") return PrintFocus(window);
+  if (command == "announced") return PrintAnnounced(window);
+  if (command == "accessible" && argc == 3) {
+    HWND control = ControlNamed(window, argv[2]);
+    return control == nullptr ? 2 : PrintAccessible(control);
+  }
   if (command == "scrollbars") {
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     const bool horizontal = (style & WS_HSCROLL) != 0;

@@ -1,10 +1,10 @@
 #pragma once
 // What assistive tools call the window's controls, in French like the rest
-// of the window. A screen reader speaks these where a sighted user reads the
-// layout: two look-alike fields, two arrows on buttons, a bare amount and a
-// euro sign drawn as a picture say nothing on their own. The captions on
-// screen stay as they are; only the accessible names and descriptions carry
-// these texts (UTF-8).
+// of the window, on either window. A screen reader speaks these where a
+// sighted user reads the layout: two look-alike fields, two arrows on
+// buttons, a bare amount and a euro sign drawn as a picture say nothing on
+// their own. The captions on screen stay as they are; only the accessible
+// names and descriptions carry these texts (UTF-8).
 
 namespace AccessibleNames {
 
