@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/DisabledProgramWindows.h"
+#include "win32/ScreenDensity.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ struct PlainBox {
   const std::wstring& caption;
   HFONT font;
 };
-
-int SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
-}
 
 int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, USER_DEFAULT_SCREEN_DPI); }
 
@@ -76,7 +70,7 @@ HWND CreateChild(HWND box, const wchar_t* windowClass, const std::wstring& text,
 // The text at the top left, the button centred below it, the box sized
 // around them and centred on the screen.
 void LayOut(HWND box, const PlainBox& plain) {
-  const int dpi = SystemDpi();
+  const int dpi = ScreenPixelsPerInch();
   const RECT screen = ScreenOfActiveWindow();
   const SIZE text = WrappedTextSize(plain.font, plain.text, (screen.right - screen.left) / 2);
   const SIZE button{Scaled(ButtonSize.cx, dpi), Scaled(ButtonSize.cy, dpi)};

@@ -27,36 +27,15 @@ probe_exe=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=scripts/close-window.sh
 source "$here/../../scripts/close-window.sh"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEDEBUG=-all
+# shellcheck source=tests/win32/WineWindowSteps.sh
+source "$here/WineWindowSteps.sh"
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 work=$(mktemp -d)
 pid=
-failures=0
 windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
-finish() {
-  # The test runs alone in the prefix: every program there is its own.
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    "$wineserver" -k 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  "$wineserver" -w 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+trap 'stop_wine_programs; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
-wait_until() { # SECONDS COMMAND...: polls COMMAND until it holds or time is up
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
 # expect_tree WHEN LINE...: the program's windows are these.
 expect_tree() {
   local when=$1 shown expected
@@ -66,18 +45,6 @@ expect_tree() {
   [[ $shown == "$expected" ]] || fail "$when, the windows are:"$'\n'"$shown"$'\n'"expected:"$'\n'"$expected"
 }
 tree_is() { [[ $(probe tree) == "$(printf '%s\n' "$@")" ]]; }
-shows() { [[ $(probe text "$1") == "$2" ]]; }
-# expect_text ID TEXT: the control shows TEXT, within a few seconds.
-expect_text() {
-  wait_until 10 shows "$1" "$2" || fail "$1 shows \"$(probe text "$1")\", expected \"$2\""
-}
-expect_focus() {
-  local focus
-  focus=$(probe focus)
-  [[ $focus == "$1" ]] || fail "the focus is on $focus, expected $1${2:+ ($2)}"
-}
-box_open() { probe box >/dev/null; }
-box_closed() { ! box_open; }
 # expect_box CAPTION ICON TEXT: the open box and its owner; closed with Return.
 expect_box() {
   wait_until 10 box_open || { fail "no message box opened (expected \"$3\")"; return; }
@@ -218,8 +185,4 @@ agreed=$(probe end-session)
 [[ $agreed == agreed ]] || fail "the program answered the end of the session with \"$agreed\""
 expect_exit "the end of the session"
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "every check passed"
+report

@@ -20,39 +20,10 @@ probe_exe=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=scripts/close-window.sh
 source "$here/../../scripts/close-window.sh"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEDEBUG=-all
-
+# shellcheck source=tests/win32/WineWindowSteps.sh
+source "$here/WineWindowSteps.sh"
 pid=
-failures=0
-finish() {
-  # The test runs alone in the prefix: every program there is its own.
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    "$wineserver" -k 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  "$wineserver" -w 2>/dev/null || true
-}
-trap finish EXIT
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
-wait_until() { # SECONDS COMMAND...: polls COMMAND until it holds or time is up
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-expect_focus() {
-  local focus
-  focus=$(probe focus)
-  [[ $focus == "$1" ]] || fail "the focus is on $focus, expected $1${2:+ ($2)}"
-}
-box_open() { probe box >/dev/null; }
-box_closed() { ! box_open; }
+trap stop_wine_programs EXIT
 
 "$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 "$wine" "$program" >/dev/null 2>&1 &
@@ -148,5 +119,4 @@ close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "the program ended with $status, expected 0"
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "every check passed"
+report

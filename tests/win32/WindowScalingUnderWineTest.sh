@@ -18,28 +18,15 @@ set -euo pipefail
 
 program=$(realpath "$1")
 probe_exe=$(realpath "$2")
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=scripts/close-window.sh
 source "$here/../../scripts/close-window.sh"
-export WINEDEBUG=-all
+# shellcheck source=tests/win32/WineWindowSteps.sh
+source "$here/WineWindowSteps.sh"
 desktop='HKCU\Control Panel\Desktop'
 
 pid=
-failures=0
-finish() {
-  # The test runs alone in the prefix: every program there is its own.
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    "$wineserver" -k 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  "$wine" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
-  "$wineserver" -w 2>/dev/null || true
-}
-trap finish EXIT
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+trap 'stop_wine_programs; "$wine" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true; "$wineserver" -w 2>/dev/null || true' EXIT
 
 # start_at DPI: the program started at that density; sets window.
 start_at() {
@@ -87,5 +74,4 @@ for dpi in 96 120 144 192; do
   stop "$dpi"
 done
 
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "every check passed"
+report
