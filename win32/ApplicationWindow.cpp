@@ -69,7 +69,8 @@ ApplicationWindow::~ApplicationWindow() {
 // The start request is read here, once. Windows may put it in place of the
 // first SW_SHOWNORMAL or SW_SHOW of a captioned window that no other window
 // owns, which this one is: it is shown with neither, and the main window is
-// owned.
+// owned. The main window shows first: the user waits for it, not for the
+// taskbar entry.
 void ApplicationWindow::Start(TForm1& form, int showCommand) {
   form_ = &form;
   switch (StartStateFor(showCommand)) {
@@ -78,12 +79,12 @@ void ApplicationWindow::Start(TForm1& form, int showCommand) {
       ShowWindow(window_, SW_SHOWMINNOACTIVE);
       return;
     case StartState::Maximised:
-      ShowWindow(window_, SW_SHOWNA);
       form.Show(SW_SHOWMAXIMIZED);
+      ShowWindow(window_, SW_SHOWNA);
       return;
     case StartState::Normal:
-      ShowWindow(window_, SW_SHOWNA);
       form.Show(SW_SHOWNORMAL);
+      ShowWindow(window_, SW_SHOWNA);
       return;
   }
 }
