@@ -19,7 +19,9 @@
 # Start: from just before Wine is started to the moment the program's window
 # is first shown, that is when the window manager takes it in and adds it to
 # the root window's _NET_CLIENT_LIST (an xprop -spy on that property reports
-# the change at once; nothing polls). This includes Wine's own start of a
+# the change at once; nothing polls). The window is the one with the
+# program's caption: Valcorin's application window, of no size, comes
+# before it and is passed over. This includes Wine's own start of a
 # process, the same for both programs.
 # Memory: the program's process's peak resident set (VmHWM in
 # /proc/PID/status, PID from the window's _NET_WM_PID) half a second after

@@ -20,7 +20,18 @@ LRESULT CALLBACK EntryFieldProcedure(HWND edit, UINT message, WPARAM wParam, LPA
     case WM_KEYDOWN:
       field->handlers.keyDown(wParam);
       break;
+    case WM_SYSKEYDOWN:
+      // Alt+Enter comes as a system key and converts as Enter does. It
+      // still goes on to the system's handling, which then knows that Alt
+      // was not pressed alone: its release opens no window menu.
+      if (wParam == VK_RETURN) field->handlers.keyDown(wParam);
+      break;
     case WM_CHAR:
+      if (wParam == CarriageReturn) return 0;
+      break;
+    case WM_SYSCHAR:
+      // The carriage return of Alt+Enter: no menu has it as an access key,
+      // and the system would beep for it.
       if (wParam == CarriageReturn) return 0;
       break;
     case WM_LBUTTONDBLCLK: {

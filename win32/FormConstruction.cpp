@@ -9,6 +9,7 @@
 #include "win32/FormAccessibility.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
+#include "win32/ScreenDensity.h"
 #include "win32/Unit1.h"
 
 // TForm1 builds its controls from the layout table: each row becomes the
@@ -33,13 +34,6 @@ HFONT CreateDesignFont(int pixelHeight, bool bold) {
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE,
                      WideFromLayoutText(FormLayout::FontFamily).c_str());
-}
-
-int ScreenPixelsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : FormLayout::DesignPixelsPerInch;
 }
 
 // The height of one line of "0" in `font`.

@@ -4,20 +4,18 @@
 
 #include "form/HandlerFailure.h"
 #include "win32/ApplicationTitle.h"
-#include "win32/Unit1.h"
+#include "win32/ApplicationWindow.h"
+#include "win32/DisabledProgramWindows.h"
+#include "win32/PlainMessageBox.h"
 #include "win32/WideText.h"
 
-namespace {
-
-HWND Owner() { return Form1 != nullptr ? Form1->Handle() : nullptr; }
-
-void ShowBox(std::string_view text, UINT style) {
-  const std::wstring wide = WideFromAmountText(text);
-  MessageBoxW(Owner(), wide.c_str(), ApplicationTitle().c_str(), style | MB_OK);
+void ShowPlainMessage(const std::string& text) {
+  ShowPlainBox(ApplicationWindowHandle(), WideFromAmountText(text), ApplicationTitle());
 }
 
-}  // namespace
-
-void ShowPlainMessage(const std::string& text) { ShowBox(text, 0); }
-
-void ShowErrorMessage(std::string_view message) { ShowBox(ErrorBoxText(message), MB_ICONERROR); }
+void ShowErrorMessage(std::string_view message) {
+  const std::wstring text = WideFromAmountText(ErrorBoxText(message));
+  const HWND owner = ApplicationWindowHandle();
+  const DisabledProgramWindows modal(owner);
+  MessageBoxW(owner, text.c_str(), ApplicationTitle().c_str(), MB_ICONSTOP | MB_OK);
+}

@@ -58,7 +58,7 @@ ATOM RegisterWindowClass(HINSTANCE instance, HBRUSH background, WNDPROC procedur
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
+TForm1::TForm1(HINSTANCE instance, HWND owner) : instance_(instance) {
   Form1 = this;
   aquaBrush_ = CreateSolidBrush(ToColorRef(FormLayout::AquaRgb));
   euroSign_ = static_cast<HBITMAP>(LoadImageW(instance, L"EUROSIGN", IMAGE_BITMAP, 0, 0, 0));
@@ -66,7 +66,7 @@ TForm1::TForm1(HINSTANCE instance) : instance_(instance) {
   const std::wstring caption = WideFromLayoutText(FormLayout::Caption);
   CreateWindowExW(0, WindowClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   FormLayout::DesignPosition.x, FormLayout::DesignPosition.y,
-                  FormLayout::OuterSize.width, FormLayout::OuterSize.height, nullptr, nullptr,
+                  FormLayout::OuterSize.width, FormLayout::OuterSize.height, owner, nullptr,
                   instance, this);
   BuildComponents();
   lastFocus_ = Control(ComponentId::Memo1);
@@ -123,6 +123,14 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       OnActivate(wParam);
       return 0;
+    case WM_SYSCOMMAND:
+      // The program minimises as a whole, through the window that stands
+      // for it on the taskbar.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
+        SendMessageW(GetWindow(window_, GW_OWNER), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        return 0;
+      }
+      break;
     case WM_CTLCOLORSTATIC:
       return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLOREDIT:

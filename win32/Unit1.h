@@ -25,8 +25,10 @@
 class TForm1 {
  public:
   // Creates the window hidden, with every component of the layout table,
-  // scaled to the screen and its labels sized to their captions.
-  explicit TForm1(HINSTANCE instance);
+  // scaled to the screen and its labels sized to their captions. `owner`
+  // is the application window (win32/ApplicationWindow.h), which stands for
+  // the program on the taskbar; minimising the window minimises it.
+  explicit TForm1(HINSTANCE instance, HWND owner = nullptr);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;

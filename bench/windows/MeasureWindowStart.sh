@@ -43,17 +43,25 @@ client_ids() { grep -o '0x[0-9a-f]*' <<<"$1" | sort || true; }
 read -r -t 10 -u 7 line || { echo "xprop -spy reported nothing" >&2; exit 1; }
 known=$(client_ids "$line")
 
-# Waits for the window manager to take in a window it did not manage
-# before; sets window to its id and shown to the time it learnt of it.
+title_of() { { xprop -id "$1" WM_NAME 2>/dev/null || true; } | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'; }
+
+# Waits for the window manager to take in a window titled $1 that it did
+# not manage before; sets window to its id and shown to the time it learnt
+# of it. Other windows the program shows first (Valcorin's application
+# window, of no size, which Wine gives the window manager as a 1 x 1
+# window) are passed over.
 wait_for_new_window() {
-  local line ids
+  local line ids added
   window=
   while read -r -t 60 -u 7 line; do
     shown=$EPOCHREALTIME
     ids=$(client_ids "$line")
-    window=$(comm -13 <(echo "$known") <(echo "$ids") | head -n 1)
+    added=$(comm -13 <(echo "$known") <(echo "$ids"))
     known=$ids
-    [[ -n $window ]] && return 0
+    for window in $added; do
+      [[ $(title_of "$window") == "$1" ]] && return 0
+    done
+    window=
   done
   return 1
 }
@@ -63,23 +71,18 @@ wait_for_new_window() {
 # then closes it. Run in this shell, not in a subshell: it keeps the list of
 # known windows up to date.
 measure() {
-  local start title pid
+  local start pid
   # What the last program left to do (its exit, the server's clean-up, the
   # screen's repaint) is done before the clock starts.
   sleep 0.3
   start=$EPOCHREALTIME
   "$wine" "${programs[$1]}" &
   program_pid=$!
-  if ! wait_for_new_window; then
-    echo "${names[$1]} showed no window within 60 s" >&2
+  if ! wait_for_new_window "${titles[$1]}"; then
+    echo "${names[$1]} showed no window \"${titles[$1]}\" within 60 s" >&2
     exit 1
   fi
   sleep 0.5
-  title=$(xprop -id "$window" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p')
-  if [[ $title != "${titles[$1]}" ]]; then
-    echo "the window that showed is \"$title\", not ${names[$1]}'s \"${titles[$1]}\"" >&2
-    exit 1
-  fi
   pid=$(xprop -id "$window" _NET_WM_PID | grep -o '[0-9]*$')
   awk -v program="$1" -v start="$start" -v shown="$shown" '
     /^VmHWM:/ { peak = $2 } /^RssAnon:/ { anon = $2 }
@@ -100,7 +103,7 @@ measure() {
 # measured program is the session's only one.
 "$wine" "${programs[1]}" &
 resident_pid=$!
-wait_for_new_window || { echo "the resident window did not show" >&2; exit 1; }
+wait_for_new_window "${titles[1]}" || { echo "the resident window did not show" >&2; exit 1; }
 for index in 0 1; do measure "$index" >/dev/null; done
 
 results=$work/results

@@ -3,6 +3,11 @@
 //
 //   WindowProbe layout       every control against the layout table at 96
 //                            dpi; prints each mismatch, exit 1 if any
+//   WindowProbe scaled-layout  the same against the table scaled by the
+//                            scaling rule at the system's density (the
+//                            height of "0" in the window font measured here)
+//   WindowProbe dpi          the system's density and the height of "0" in
+//                            the window font at it: "DPI H"
 //   WindowProbe text ID      the text of the control with the layout id ID
 //                            (Memo1, Label5...), as UTF-8
 //   WindowProbe bounds ID    its bounds in the client area: LEFT TOP W H
@@ -24,6 +29,34 @@
 //                            "listening", then the name of each object that
 //                            signals a live-region change, until N have or S
 //                            seconds have passed
+//   WindowProbe tree         the program's top-level windows, one a line:
+//                            class, title, owner, shown or hidden, state,
+//                            size, and whether Windows gives it a taskbar
+//                            button (shown, unowned or WS_EX_APPWINDOW, no
+//                            WS_EX_TOOLWINDOW)
+//   WindowProbe syscommand TApplication|TForm1 minimize|restore|close
+//                            posts the window command, as the taskbar
+//                            button's menu or the minimise box sends it
+//   WindowProbe enabled      "enabled" or "disabled": the main window
+//   WindowProbe launch SHOW PROGRAM
+//                            starts PROGRAM as a shortcut or `start` does,
+//                            with the show command SHOW in its STARTUPINFO,
+//                            waits for it to end and exits with its exit
+//                            code
+//   WindowProbe end-session  asks each of the program's top-level windows
+//                            whether the session may end, as Windows does
+//                            at a logoff, prints "agreed" if all did, then
+//                            tells them it ends
+//   WindowProbe box-owner    the class of the open box's owner
+//   WindowProbe box-children the open box's controls, one a line: class,
+//                            text or "icon", "default" for a default button
+//   WindowProbe box-frame    the open box's frame: which of caption, sysmenu,
+//                            minimizebox, maximizebox, sizing, modalframe,
+//                            contexthelp it has
+//   WindowProbe box-geometry the screen holding the box, the box, its client
+//                            area, its text and its button, each
+//                            "NAME LEFT TOP RIGHT BOTTOM" on the screen
+//   WindowProbe box-close    posts SC_CLOSE to the box, as its close box does
 //
 // Exit status 0, 1 for a mismatch, 2 when the window or box is not there.
 
@@ -36,8 +69,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "layout/FormLayout.h"
+#include "layout/ScreenScaling.h"
 #include "win32/AccessibleObject.h"
 #include "win32/ResultAnnouncer.h"
 
@@ -47,6 +82,7 @@ using FormLayout::ComponentKind;
 using FormLayout::Components;
 
 constexpr wchar_t WindowClassName[] = L"TForm1";
+constexpr wchar_t ApplicationClassName[] = L"TApplication";
 constexpr wchar_t MessageBoxClassName[] = L"#32770";
 constexpr wchar_t PopupMenuClassName[] = L"#32768";
 constexpr int FirstControlId = 100;
@@ -88,7 +124,9 @@ RECT BoundsInClient(HWND window, HWND control) {
   return bounds;
 }
 
-int CheckLayout(HWND window) {
+// Every control against the table scaled by `zeroHeight` ÷ 13, the rule by
+// which the window scales to the screen (a height of 13 keeps the table).
+int CheckLayout(HWND window, int zeroHeight) {
   int mismatches = 0;
   const auto mismatch = [&mismatches](const char* name, const char* what, int expected,
                                       int actual) {
@@ -104,6 +142,7 @@ int CheckLayout(HWND window) {
     const FormLayout::ComponentRow& row = Components[index];
     if (row.kind == ComponentKind::PopupMenu || row.kind == ComponentKind::MenuItem) continue;
     const char* name = Names[index];
+    const FormLayout::Rect expected = ScaleRect(row.bounds, zeroHeight);
     HWND control = GetDlgItem(window, FirstControlId + static_cast<int>(index));
     if (control == nullptr) {
       std::printf("%s: no control\n", name);
@@ -111,17 +150,17 @@ int CheckLayout(HWND window) {
       continue;
     }
     const RECT bounds = BoundsInClient(window, control);
-    mismatch(name, "top", row.bounds.top, bounds.top);
+    mismatch(name, "top", expected.top, bounds.top);
     // A label sizes itself to its caption: only its left edge, or the
     // right edge of a right-aligned one, is the table's.
     if (row.kind == ComponentKind::Label && row.alignment == FormLayout::TextAlignment::Right) {
-      mismatch(name, "right", row.bounds.Right(), bounds.right);
+      mismatch(name, "right", expected.Right(), bounds.right);
     } else {
-      mismatch(name, "left", row.bounds.left, bounds.left);
+      mismatch(name, "left", expected.left, bounds.left);
     }
     if (row.kind != ComponentKind::Label) {
-      mismatch(name, "width", row.bounds.width, bounds.right - bounds.left);
-      mismatch(name, "height", row.bounds.height, bounds.bottom - bounds.top);
+      mismatch(name, "width", expected.width, bounds.right - bounds.left);
+      mismatch(name, "height", expected.height, bounds.bottom - bounds.top);
     }
     const LONG style = GetWindowLongW(control, GWL_STYLE);
     const bool tabStop = (style & WS_TABSTOP) != 0;
@@ -303,16 +342,245 @@ int Listen(int count, int seconds) {
   return heardLeft == 0 ? 0 : 1;
 }
 
+// The density the system gives programs that know it (the probe declares
+// itself aware of it), and the height of "0" in the window font made at it.
+int SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int ZeroHeightInWindowFont(int dpi) {
+  const HFONT font = CreateFontW(-WindowFontPixelHeight(dpi), 0, 0, 0,
+                                 FormLayout::WindowFont.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                                 FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  HDC context = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(context, font);
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(context, L"0", 1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(context, previous);
+  ReleaseDC(nullptr, context);
+  DeleteObject(font);
+  return extent.bottom - extent.top;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return name;
+}
+
+struct ProcessWindows {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND candidate, LPARAM search) {
+  auto& wanted = *reinterpret_cast<ProcessWindows*>(search);
+  DWORD process = 0;
+  GetWindowThreadProcessId(candidate, &process);
+  if (process == wanted.process) wanted.found.push_back(candidate);
+  return TRUE;
+}
+
+// Every top-level window of the process that shows `window`, hidden ones
+// included.
+std::vector<HWND> TopLevelWindowsOfProcess(HWND window) {
+  ProcessWindows search{0, {}};
+  GetWindowThreadProcessId(window, &search.process);
+  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+const char* StateOf(HWND window) {
+  if (IsIconic(window)) return "minimised";
+  if (IsZoomed(window)) return "maximised";
+  return "normal";
+}
+
+// Windows gives a taskbar button to a shown top-level window that no other
+// window owns, or that asks for one, unless it is a tool window.
+bool HasTaskbarButton(HWND window) {
+  const LONG extended = GetWindowLongW(window, GWL_EXSTYLE);
+  const bool unowned = GetWindow(window, GW_OWNER) == nullptr;
+  return IsWindowVisible(window) && (unowned || (extended & WS_EX_APPWINDOW) != 0) &&
+         (extended & WS_EX_TOOLWINDOW) == 0;
+}
+
+// The program's own windows, the application window first, then the main
+// window and any box (the platform's hidden helper windows left out).
+int PrintTree(HWND main) {
+  std::vector<HWND> windows;
+  for (const wchar_t* wanted : {ApplicationClassName, WindowClassName, MessageBoxClassName})
+    for (HWND window : TopLevelWindowsOfProcess(main))
+      if (ClassOf(window) == wanted) windows.push_back(window);
+  for (HWND window : windows) {
+    const HWND owner = GetWindow(window, GW_OWNER);
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const std::string size = IsIconic(window) ? std::string("-")
+                                              : std::to_string(bounds.right - bounds.left) + "x" +
+                                                    std::to_string(bounds.bottom - bounds.top);
+    std::printf("%s \"%s\" owner=%s %s %s %s taskbar=%s\n", Utf8(ClassOf(window)).c_str(),
+                Utf8(TextOf(window)).c_str(),
+                owner != nullptr ? Utf8(ClassOf(owner)).c_str() : "none",
+                IsWindowVisible(window) ? "shown" : "hidden", StateOf(window), size.c_str(),
+                HasTaskbarButton(window) ? "yes" : "no");
+  }
+  return 0;
+}
+
+int PostWindowCommand(HWND main, const std::string& target, const std::string& command) {
+  HWND window = main;
+  if (target == "TApplication") window = GetWindow(main, GW_OWNER);
+  const WPARAM code = command == "minimize"  ? SC_MINIMIZE
+                      : command == "restore" ? SC_RESTORE
+                      : command == "close"   ? SC_CLOSE
+                                             : 0;
+  if (window == nullptr || code == 0) return 2;
+  PostMessageW(window, WM_SYSCOMMAND, code, 0);
+  return 0;
+}
+
+// As Windows does at a logoff: WM_QUERYENDSESSION to every top-level
+// window of the program, then WM_ENDSESSION with the outcome.
+int EndSession(HWND main) {
+  const std::vector<HWND> windows = TopLevelWindowsOfProcess(main);
+  bool agreed = true;
+  for (HWND window : windows) {
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                            5000, &answer) == 0 ||
+        answer == FALSE)
+      agreed = false;
+  }
+  std::printf("%s\n", agreed ? "agreed" : "refused");
+  for (HWND window : windows)
+    SendMessageTimeoutW(window, WM_ENDSESSION, agreed, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                        nullptr);
+  return 0;
+}
+
+BOOL CALLBACK PrintBoxChild(HWND child, LPARAM) {
+  const std::string name = Utf8(ClassOf(child));
+  const LONG style = GetWindowLongW(child, GWL_STYLE);
+  if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+    std::printf("%s icon\n", name.c_str());
+  } else {
+    const bool isDefault = _wcsicmp(ClassOf(child).c_str(), L"Button") == 0 &&
+                           (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    std::printf("%s \"%s\"%s\n", name.c_str(), Utf8(TextOf(child)).c_str(),
+                isDefault ? " default" : "");
+  }
+  return TRUE;
+}
+
+int PrintBoxFrame(HWND box) {
+  const LONG style = GetWindowLongW(box, GWL_STYLE);
+  const LONG extended = GetWindowLongW(box, GWL_EXSTYLE);
+  // clang-format off
+  const struct { bool has; const char* name; } parts[] = {
+      {(style & WS_CAPTION) == WS_CAPTION,        "caption"},
+      {(style & WS_SYSMENU) != 0,                 "sysmenu"},
+      {(style & WS_MINIMIZEBOX) != 0,             "minimizebox"},
+      {(style & WS_MAXIMIZEBOX) != 0,             "maximizebox"},
+      {(style & WS_THICKFRAME) != 0,              "sizing"},
+      {(extended & WS_EX_DLGMODALFRAME) != 0,     "modalframe"},
+      {(extended & WS_EX_CONTEXTHELP) != 0,       "contexthelp"},
+  };
+  // clang-format on
+  std::string shown;
+  for (const auto& part : parts)
+    if (part.has) shown += (shown.empty() ? "" : " ") + std::string(part.name);
+  std::printf("%s\n", shown.c_str());
+  return 0;
+}
+
+void PrintRect(const char* name, const RECT& rect) {
+  std::printf("%s %ld %ld %ld %ld\n", name, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+RECT ScreenRectOf(HWND window) {
+  RECT bounds{};
+  GetWindowRect(window, &bounds);
+  return bounds;
+}
+
+int PrintBoxGeometry(HWND box) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+  PrintRect("screen", monitor.rcMonitor);
+  PrintRect("box", ScreenRectOf(box));
+  RECT client{};
+  GetClientRect(box, &client);
+  MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  PrintRect("client", client);
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
+    PrintRect(_wcsicmp(ClassOf(child).c_str(), L"Button") == 0 ? "button" : "text",
+              ScreenRectOf(child));
+  return 0;
+}
+
+int Launch(int showCommand, const char* program) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, program, -1, nullptr, 0);
+  std::wstring commandLine(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, program, -1, commandLine.data(), length);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
+    return 2;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exitCode = 2;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(exitCode);
+}
+
+int BoxCommand(const std::string& command) {
+  HWND box = VisibleWindowOf(MessageBoxClassName);
+  if (box == nullptr) return 2;
+  if (command == "box-owner") {
+    const HWND owner = GetWindow(box, GW_OWNER);
+    std::printf("%s\n", owner != nullptr ? Utf8(ClassOf(owner)).c_str() : "none");
+    return 0;
+  }
+  if (command == "box-children") {
+    EnumChildWindows(box, &PrintBoxChild, 0);
+    return 0;
+  }
+  if (command == "box-frame") return PrintBoxFrame(box);
+  if (command == "box-geometry") return PrintBoxGeometry(box);
+  if (command == "box-close") {
+    PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return 0;
+  }
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr,
-                 "usage: %s layout|text ID|bounds ID|scrollbars|focus|box|menu|settings|\n"
-                 "accessible ID|announced|listen N S\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s layout|scaled-layout|dpi|text ID|bounds ID|scrollbars|focus|box|menu|"
+        "settings|tree|syscommand WINDOW COMMAND|enabled|launch SHOW PROGRAM|end-session|box-owner|"
+        "box-children|box-frame|box-geometry|box-close|accessible ID|announced|listen N S\n",
+        argv[0]);
     return 2;
   }
+  // The probe sees the system's density as a program that declares itself
+  // aware of it does.
+  SetProcessDPIAware();
   const std::string command = argv[1];
   // oleacc hands objects of another process over through COM.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -321,8 +589,10 @@ int main(int argc, char* argv[]) {
                         SMTO_ABORTIFHUNG, 5000, nullptr);
     return 0;
   }
+  if (command == "launch" && argc == 4) return Launch(std::atoi(argv[2]), argv[3]);
   if (command == "box") return PrintBox();
   if (command == "listen" && argc == 4) return Listen(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (command.rfind("box-", 0) == 0) return BoxCommand(command);
   if (command == "menu") {
     HWND menu = VisibleWindowOf(PopupMenuClassName);
     if (menu == nullptr) return 2;
@@ -337,7 +607,20 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "%s: no window of class TForm1\n", argv[0]);
     return 2;
   }
-  if (command == "layout") return CheckLayout(window);
+  if (command == "layout") return CheckLayout(window, FormLayout::DesignTextHeight);
+  if (command == "scaled-layout") return CheckLayout(window, ZeroHeightInWindowFont(SystemDpi()));
+  if (command == "dpi") {
+    const int dpi = SystemDpi();
+    std::printf("%d %d\n", dpi, ZeroHeightInWindowFont(dpi));
+    return 0;
+  }
+  if (command == "tree") return PrintTree(window);
+  if (command == "syscommand" && argc == 4) return PostWindowCommand(window, argv[2], argv[3]);
+  if (command == "enabled") {
+    std::printf("%s\n", IsWindowEnabled(window) ? "enabled" : "disabled");
+    return 0;
+  }
+  if (command == "end-session") return EndSession(window);
   if (command == "focus") return PrintFocus(window);
   if (command == "announced") return PrintAnnounced(window);
   if (command == "accessible" && argc == 3) {

@@ -3,10 +3,10 @@
 # manager, with real key presses and mouse clicks, and reads what it shows
 # through the Win32 API from a probe in the same Wine prefix: the layout at
 # 96 dpi against the table, a few pixels of a screenshot, the scroll bars,
-# both rows converting, Ctrl+Enter, Tab order, the error box and the refusal
-# box, double-click, F1 and the context menu asking the shell for
-# Valcorin.txt, a settings change switching both separators, and the end
-# with exit code 0.
+# both rows converting, Ctrl+Enter and Alt+Enter, Tab order, the error box
+# and the refusal box, double-click, F1 and the context menu asking the
+# shell for Valcorin.txt, a settings change switching both separators, and
+# the end with exit code 0.
 #
 #   scripts/with-x-server.sh tests/win32/WindowUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe HelpStub.exe
@@ -170,11 +170,16 @@ expect_text Label5 "655.96"
 expect_text Memo1 $'\n100.00'
 xdotool key Tab
 expect_focus Memo2 "Tab from Memo1"
+# Alt+Enter converts as well (Windows sends it as a system key), puts no
+# line break in and opens no menu: the keys that follow still reach the
+# window (Tab below).
 xdotool type --delay 30 100
-xdotool key Return
+xdotool key alt+Return
 sleep 0.3
 expect_text Label6 "15.24"
 expect_text Memo2 "100.00"
+probe menu >/dev/null && fail "Alt+Enter opened a menu"
+expect_focus Memo2 "after Alt+Enter"
 
 # Label5 keeps its right edge at 278 as it grows.
 read -r left top width height <<<"$(probe bounds Label5)"

@@ -1,0 +1,58 @@
+# shellcheck shell=bash
+# Sourced by the tests that drive the Windows program under Wine and read
+# it through the probe (tests/win32/WindowProbe.cpp). The caller sets
+# probe_exe and pid (the program's process, empty while none runs); this
+# sets wine and wineserver, counts failures, and at the end stops a program
+# still running with the prefix's server (the tests run alone in the
+# prefix: every program there is theirs) and waits for the prefix to be
+# idle.
+
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEDEBUG=-all
+failures=0
+
+stop_wine_programs() {
+  if [[ -n ${pid:-} ]] && kill -0 "$pid" 2>/dev/null; then
+    "$wineserver" -k 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  "$wineserver" -w 2>/dev/null || true
+}
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# wait_until SECONDS COMMAND...: polls COMMAND until it holds or time is up
+# (time, not tries: a probe takes long on a loaded machine).
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+shows() { [[ $(probe text "$1") == "$2" ]]; }
+# expect_text ID TEXT: the control shows TEXT, within a few seconds.
+expect_text() {
+  wait_until 10 shows "$1" "$2" || fail "$1 shows \"$(probe text "$1")\", expected \"$2\""
+}
+# expect_focus ID [WHEN]: the control with the focus.
+expect_focus() {
+  local focus
+  focus=$(probe focus)
+  [[ $focus == "$1" ]] || fail "the focus is on $focus, expected $1${2:+ ($2)}"
+}
+box_open() { probe box >/dev/null; }
+box_closed() { ! box_open; }
+
+# report: the test's outcome as its exit status.
+report() {
+  if ((failures > 0)); then
+    echo "$failures check(s) failed"
+    return 1
+  fi
+  echo "every check passed"
+}
