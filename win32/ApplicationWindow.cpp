@@ -149,9 +149,14 @@ void ApplicationWindow::HideMainWindow() {
 // Shown as it was hidden, normal or maximised, and activated; the first
 // showing centres it on the desktop.
 void ApplicationWindow::ShowMainWindow() {
-  if (MainWindow() == nullptr) return;
+  const HWND main = MainWindow();
+  if (main == nullptr) return;
   mainWindowHidden_ = false;
   form_->Show(SW_SHOW);
+  // Restoring activates the application window, which may have taken the
+  // activation before the main window was back; the user restored the
+  // program to work in the main window.
+  SetForegroundWindow(main);
 }
 
 // While a message box is open the main window is disabled and Windows

@@ -121,8 +121,13 @@ wait_until 10 tree_is "${minimised[@]}" || expect_tree "minimised by the window 
 probe syscommand TApplication restore
 wait_until 10 tree_is "${restored[@]}" || expect_tree "restored from the taskbar" "${restored[@]}"
 find_window
-wait_until 10 is_active || fail "the window was not activated when the program was restored"
-expect_focus Memo2 "after the restore"
+# The focus is back in the control that had it. Whether openbox also gives
+# the window the keyboard is left to it here: the probe posts the taskbar's
+# command from another process, which, unlike a click on a real taskbar,
+# gives the program no right to the foreground, and openbox's focus
+# stealing prevention sometimes keeps it elsewhere. The restores below are
+# followed by typing and do wait for it.
+wait_until 10 focus_is Memo2 || expect_focus Memo2 "after the restore"
 # The minimise box minimises the application the same way.
 probe syscommand TForm1 minimize
 wait_until 10 tree_is "${minimised[@]}" || expect_tree "minimised by the minimise box" "${minimised[@]}"
@@ -160,7 +165,7 @@ wait_until 30 tree_is "${started_minimised[@]}" || expect_tree "started minimise
 probe syscommand TApplication restore
 find_window
 wait_until 10 is_active || fail "the first restore did not activate the window"
-expect_focus Memo1 "at the first restore"
+wait_until 10 focus_is Memo1 || expect_focus Memo1 "at the first restore"
 # The first activation made "." the decimal separator.
 xdotool type --delay 30 100
 xdotool key Return
@@ -174,6 +179,8 @@ wait_until 10 app_minimised || fail "the program did not minimise"
 probe syscommand TApplication restore
 find_window
 wait_until 10 is_active || fail "the second restore did not activate the window"
+# Keys typed before the focus is back in the window would be lost.
+wait_until 10 focus_is Memo1 || expect_focus Memo1 "at the second restore"
 xdotool key Tab
 expect_focus Memo2 "Tab after the second restore"
 xdotool type --delay 30 1234,5

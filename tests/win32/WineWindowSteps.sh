@@ -45,6 +45,8 @@ expect_focus() {
   focus=$(probe focus)
   [[ $focus == "$1" ]] || fail "the focus is on $focus, expected $1${2:+ ($2)}"
 }
+# focus_is ID: whether the control has the focus (for wait_until).
+focus_is() { [[ $(probe focus) == "$1" ]]; }
 box_open() { probe box >/dev/null; }
 box_closed() { ! box_open; }
 
