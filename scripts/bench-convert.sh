@@ -107,7 +107,9 @@ measure() {
 : >build-bench/off-road.txt
 
 refused=build-bench/refused-100k.txt
-[[ -s $refused ]] || yes 200000 | head -100000 >"$refused"
+# Made by awk: \`yes | head\` ends yes by SIGPIPE, which pipefail takes as a
+# failure.
+[[ -s $refused ]] || awk 'BEGIN { for (i = 0; i < 100000; i++) print 200000 }' >"$refused"
 echo
 echo "Load before the refused lines: $(cut -d' ' -f1-3 /proc/loadavg)"
 for _ in 1 2 3 4 5; do
