@@ -2,11 +2,13 @@
 # The web page's weight (every file of a first visit, raw and compressed)
 # and its time from navigation to a converting page in headless Chromium,
 # beside a page with one label. Reported in docs/web.md.
-#   scripts/bench-web.sh            10 first visits of each page
-#   scripts/bench-web.sh RUNS
+#   scripts/bench-web.sh            20 first visits of each page
+#   scripts/bench-web.sh RUNS [SETTLE_SECONDS]    SETTLE_SECONDS: how long each
+#                                   new browser is left to finish its own start
+#                                   before it navigates (2 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 site=$(scripts/build-web.sh)
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
-/usr/bin/python3 scripts/bench_web.py "$site" "${1:-10}"
+/usr/bin/python3 scripts/bench_web.py "$site" "${1:-20}" "${2:-2}"

@@ -2,15 +2,17 @@
 """The web page's weight and start-up time in headless Chromium, beside a
 page holding one label (scripts/bench-web.sh runs it).
 
-    bench_web.py SITE_DIR [RUNS]
+    bench_web.py SITE_DIR [RUNS [SETTLE_SECONDS]]
 
 Weight: the bytes of the page's own requests on a first visit, and every
 file of the site (the most a first visit fetches, the service worker's
 copies included), raw and as a compressing host sends it (gzip -9 and
 brotli -q 11).
 Time: from the start of navigation to the page converting (the module
-loaded and started, "valcorin-ready") on a first visit, a fresh profile and
-an empty cache each run; the label page to its load event. Medians.
+loaded and bound to the page, "valcorin-ready") on a first visit, a fresh
+profile and an empty cache each run, the browser started and left to settle
+for SETTLE_SECONDS (2 by default) before it navigates; the label page to its load event, measured the same
+way. The two pages take turns. Medians.
 """
 import gzip
 import json
@@ -19,6 +21,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 import brotli
@@ -42,10 +45,14 @@ def browser(profile):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
-def first_visit(url, ready_script):
+def first_visit(url, ready_script, settle_seconds):
     profile = tempfile.mkdtemp(prefix="valcorin-bench-")
     driver = browser(profile)
     try:
+        # A browser just started still loads its own pages and services for
+        # a moment, on the same cores: the visit starts once they are done,
+        # so that it times the page, not the browser's start.
+        time.sleep(settle_seconds)
         driver.get(url)
         WebDriverWait(driver, 30).until(lambda d: d.execute_script(ready_script) is not None)
         milliseconds = driver.execute_script(ready_script)
@@ -76,7 +83,8 @@ def site_weight(site):
 
 def main():
     site = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    settle_seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 2
     label_site = tempfile.mkdtemp(prefix="valcorin-label-")
     (Path(label_site) / "index.html").write_text(LABEL_PAGE)
     servers = []
@@ -93,9 +101,9 @@ def main():
                        "return n && n.loadEventEnd > 0 ? n.loadEventEnd : null")
         page, label, transferred = [], [], 0
         for _ in range(runs):
-            milliseconds, transferred = first_visit(addresses[0], page_ready)
+            milliseconds, transferred = first_visit(addresses[0], page_ready, settle_seconds)
             page.append(milliseconds)
-            label.append(first_visit(addresses[1], label_ready)[0])
+            label.append(first_visit(addresses[1], label_ready, settle_seconds)[0])
         count, raw, gzipped, brotlied = site_weight(site)
         page_median, label_median = statistics.median(page), statistics.median(label)
         print(f"site: {count} files, {raw / 1000:.1f} kB raw, {gzipped / 1000:.1f} kB gzip -9, "

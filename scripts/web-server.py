@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves a folder on 127.0.0.1 as a static web host would serve the built
-site: the help text as UTF-8 text, the module as WebAssembly, the manifest
-as a web app manifest. Prints the address once it listens.
+site: the help text as UTF-8 text, the manifest as a web app manifest.
+Prints the address once it listens.
 
     web-server.py FOLDER [PORT]     PORT 0 (the default) picks a free one
 """
@@ -11,15 +11,18 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    # Connections kept open between requests, as any web host keeps them.
+    # Connections kept open between requests, and each response sent as soon
+    # as it is written, as web hosts do: with Nagle's algorithm on a kept-open
+    # connection, a response's body waits for the client to acknowledge its
+    # headers, which it delays by up to 40 ms.
     protocol_version = "HTTP/1.1"
+    disable_nagle_algorithm = True
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".txt": "text/plain; charset=utf-8",
         ".html": "text/html; charset=utf-8",
         ".js": "text/javascript; charset=utf-8",
         ".css": "text/css; charset=utf-8",
-        ".wasm": "application/wasm",
         ".webmanifest": "application/manifest+json",
         ".woff2": "font/woff2",
     }

@@ -159,9 +159,12 @@ std::string MenuCaptionHtml(std::string_view caption) {
   return html;
 }
 
+// The window opens with the focus on the first control of the tab order;
+// the browser gives it as it shows the page.
 std::string TabOrderAttribute(const ComponentRow& row) {
-  return row.tabOrder == NoTabStop ? std::string()
-                                   : " data-tab-order=\"" + std::to_string(row.tabOrder) + "\"";
+  if (row.tabOrder == NoTabStop) return {};
+  return " data-tab-order=\"" + std::to_string(row.tabOrder) + "\"" +
+         (row.tabOrder == 0 ? " autofocus" : "");
 }
 
 std::string ControlHtml(const ComponentRow& row) {

@@ -29,7 +29,6 @@
   // it first lets the same result be spoken twice.
   const AnnounceDelayMilliseconds = 50;
 
-  let core = null;
   let keyboardMenuRequest = false;
   let focusBeforeMenu = null;
   let lastTap = { entry: null, time: 0 };
@@ -53,6 +52,10 @@
     };
   }
 
+  // The module's loader, in the page's head, has compiled and started the
+  // module (`Module`) before this script runs.
+  const core = bindCore(Module);
+
   // ---- The rows ----
 
   function showRow(index) {
@@ -72,7 +75,7 @@
   }
 
   function convert(index) {
-    if (core === null) return;
+    startWindow();
     const box = core.convert(index, rows[index].entry.value);
     showRow(index);
     announce();
@@ -80,7 +83,6 @@
   }
 
   function clearRow(index) {
-    if (core === null) return;
     core.clearRow(index);
     showRow(index);
     announce();
@@ -88,30 +90,46 @@
 
   // ---- The boxes ----
 
-  // The focus goes back where it was, an entry field's selection with it.
+  // The focus goes back where it was, an entry field's selection with it,
+  // as the box closes: at once, not on the dialog's "close" event, which
+  // comes later and would take the focus back from wherever the user has
+  // moved it meanwhile.
+  let giveFocusBack = () => {};
+
   function showBox(box, text) {
     const focused = document.activeElement;
     const isEntry = rows.some((row) => row.entry === focused);
     const selection = isEntry ? [focused.selectionStart, focused.selectionEnd] : null;
     box.querySelector(".box-text").textContent = text;
-    box.addEventListener("close", () => {
+    giveFocusBack = () => {
       if (!focused || focused === document.body) return;
       focused.focus();
       if (selection) focused.setSelectionRange(selection[0], selection[1]);
-    }, { once: true });
+    };
     box.showModal();
     box.querySelector(".box-ok").focus();
   }
 
-  for (const box of document.querySelectorAll("dialog.box"))
-    box.querySelector(".box-ok").addEventListener("click", () => box.close());
+  function closeBox(box) {
+    box.close();
+    giveFocusBack();
+  }
+
+  for (const box of document.querySelectorAll("dialog.box")) {
+    box.querySelector(".box-ok").addEventListener("click", () => closeBox(box));
+    // Esc cancels the dialog: it closes as OK closes it.
+    box.addEventListener("cancel", (event) => {
+      event.preventDefault();
+      closeBox(box);
+    });
+  }
 
   function openBox() { return document.querySelector("dialog.box[open]"); }
 
   // ---- Help and the context menu ----
 
   function aide1Click() {
-    window.open(core === null ? "Valcorin.txt" : core.helpFileName(), "_blank", "noopener");
+    window.open(core.helpFileName(), "_blank", "noopener");
   }
 
   function openMenu(x, y) {
@@ -193,7 +211,6 @@
       if (!event.shiftKey && !event.ctrlKey && !event.altKey) aide1Click();
       return;
     }
-    if (core === null) return;
     const control = tabOrder.includes(document.activeElement) ? document.activeElement : null;
     const keyCode = KeyCodes[event.key];
     if (keyCode !== undefined) {
@@ -244,29 +261,32 @@
     document.body.style.height = scale < 1 ? `${form.offsetHeight * scale}px` : "";
   }
   window.addEventListener("resize", fitToWidth);
-  fitToWidth();
+  // Measured as the page is first drawn, not while it loads, which would
+  // make the browser lay it out early and wait for that.
+  requestAnimationFrame(fitToWidth);
 
   // ---- Start ----
 
-  // The module's loader (valcorin.js) runs as soon as it arrives, before or
-  // after this script: it takes up a `Module` object already there, and
-  // says when its module is ready.
-  function whenModuleReady(ready) {
-    if (typeof Module === "undefined") window.Module = {};
-    if (Module.calledRun) ready(Module);
-    else Module.onRuntimeInitialized = () => ready(Module);
-  }
-
-  rows[0].entry.focus();
-  whenModuleReady((module) => {
-    core = bindCore(module);
+  // The window's start, as on the desktop: the separators from the
+  // browser's language, then the first activation, which has the euros
+  // field focused. Reading the language's number format is the browser's
+  // first use of its locale data and takes tens of milliseconds, so it is
+  // done once the page is shown and idle, or before the first conversion if
+  // that comes sooner.
+  let started = false;
+  function startWindow() {
+    if (started) return;
+    started = true;
     core.start();
-    // The window's first activation: its euros field has the focus.
     core.activate();
-    document.documentElement.dataset.ready = "true";
-    // When the page first converts, for scripts/bench-web.sh.
-    performance.mark("valcorin-ready");
-    // Kept for the next visits, once this one converts.
-    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
-  });
+  }
+  const whenIdle = window.requestIdleCallback ? (work) => requestIdleCallback(work)
+                                              : (work) => setTimeout(work, 0);
+
+  whenIdle(startWindow);
+  document.documentElement.dataset.ready = "true";
+  // When the page first converts, for scripts/bench-web.sh.
+  performance.mark("valcorin-ready");
+  // Kept for the next visits, once this one converts.
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 })();
