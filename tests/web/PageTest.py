@@ -83,6 +83,18 @@ class PageTest(unittest.TestCase):
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
     @classmethod
+    def reopen_with(cls, script):
+        """The page opened again with `script` run ahead of its own, as in
+        a browser made so."""
+        added = cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": script})
+        try:
+            cls.open_page()
+        finally:
+            cls.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                       {"identifier": added["identifier"]})
+
+    @classmethod
     def record_requests(cls):
         for entry in cls.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
@@ -211,6 +223,12 @@ class PageTest(unittest.TestCase):
         # A wider result keeps its right edge.
         r = self.rect("Label5")
         self.assertEqual(round(r[0] + r[2]), 278)
+
+    def test_b_module_without_native_base64_decoding(self):
+        # Browsers that cannot decode base64 into bytes natively.
+        self.reopen_with("delete Uint8Array.fromBase64;")
+        self.enter("Memo1", "100")
+        self.assertEqual(self.el("Label5").text, "655.96")
 
     def test_c_error_box(self):
         for memo, typed, text in [
@@ -381,6 +399,11 @@ class GermanPageTest(PageTest):
                 self.enter(memo, typed)
                 self.assertEqual(self.el(label).text, result)
                 self.assertEqual(self.el(memo).get_attribute("value"), rewritten)
+        # The separators are read when the page is idle; a conversion that
+        # comes first reads them itself.
+        self.reopen_with("window.requestIdleCallback = () => 0;")
+        self.enter("Memo1", "1000")
+        self.assertEqual(self.el("Label5").text, "6.559.57")
 
 
 def load_tests(loader, tests, pattern):
