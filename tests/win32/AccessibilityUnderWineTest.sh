@@ -20,36 +20,18 @@ probe_exe=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=scripts/close-window.sh
 source "$here/../../scripts/close-window.sh"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEDEBUG=-all
+# shellcheck source=tests/win32/WineWindowSteps.sh
+source "$here/WineWindowSteps.sh"
 
 work=$(mktemp -d)
 pid=
 listener=
-failures=0
 finish() {
-  # The test runs alone in the prefix: every program there is its own.
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    "$wineserver" -k 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
+  stop_wine_programs
   [[ -z $listener ]] || wait "$listener" 2>/dev/null || true
-  "$wineserver" -w 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
-wait_until() { # SECONDS COMMAND...: polls COMMAND
-  local tenths=$(($1 * 10))
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # expect_accessible ID NAME DESCRIPTION ROLE VALUE ("-": none)
 expect_accessible() {
   local shown expected
@@ -63,8 +45,6 @@ expect_announced() {
   shown=$(probe announced)
   [[ $shown == "$1" ]] || fail "the announcement reads \"$shown\", expected \"$1\""
 }
-box_open() { probe box >/dev/null; }
-box_closed() { ! box_open; }
 click_in() { # ID [REPEAT]: clicks in the middle of the control ID
   local left top width height
   read -r left top width height <<<"$(probe bounds "$1")"
@@ -81,21 +61,8 @@ enter() { # TEXT: replaces the focused field's text with TEXT and presses Enter
 start_program() { # [DLLS]: starts the program with the DLLs DLLS disabled
   WINEDLLOVERRIDES=${1:+$1=d} "$wine" "$program" >/dev/null 2>&1 &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-  [[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"; exit 1; }
+  find_window
   wait_until 20 is_active || fail "the window did not become active"
-  local info
-  info=$(xwininfo -id "$window")
-  cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-}
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
-end_program() {
-  local status=0
-  close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
-  wait "$pid" || status=$?
-  pid=
-  ((status == 0)) || fail "the program ended with $status, expected 0"
 }
 "$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 start_program
@@ -184,5 +151,4 @@ click_in Memo1 2
 # description.
 expect_accessible Memo1 - - text ""
 end_program
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "every check passed"
+report

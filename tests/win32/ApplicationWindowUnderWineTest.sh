@@ -19,7 +19,8 @@
 #   scripts/with-x-server.sh tests/win32/ApplicationWindowUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe
 #
-# WINEPREFIX names the prefix the tests share. Needs DISPLAY and xdotool.
+# WINEPREFIX names the prefix the tests share. Needs DISPLAY, xdotool and
+# xwininfo.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -33,7 +34,6 @@ export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 work=$(mktemp -d)
 pid=
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 trap 'stop_wine_programs; rm -rf "$work"' EXIT
 
 # expect_tree WHEN LINE...: the program's windows are these.
@@ -58,16 +58,6 @@ expect_box() {
   wait_until 10 box_closed || fail "Return did not close the box"
   [[ $(probe enabled) == enabled ]] || fail "the main window stays disabled after the box \"$3\""
 }
-# The program's X window once it shows; sets window.
-find_window() {
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-  if [[ -z $window ]]; then
-    cat "$work/log" >&2
-    echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"
-    exit 1
-  fi
-}
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
 # expect_exit WHAT: the program has ended, with exit code 0.
 expect_exit() {
   local status=0
@@ -88,7 +78,7 @@ cp "$program" "$work/OTHER.EXE"
 cd "$work"
 "$wine" "$work/OTHER.EXE" >"$work/log" 2>&1 &
 pid=$!
-find_window
+find_window "$work/log"
 wait_until 10 is_active || fail "the window did not become active"
 application='TApplication "Other" owner=none shown normal 0x0 taskbar=yes'
 expect_tree "at start" "$application" \
@@ -120,7 +110,7 @@ xdotool windowminimize "$window"
 wait_until 10 tree_is "${minimised[@]}" || expect_tree "minimised by the window manager" "${minimised[@]}"
 probe syscommand TApplication restore
 wait_until 10 tree_is "${restored[@]}" || expect_tree "restored from the taskbar" "${restored[@]}"
-find_window
+find_window "$work/log"
 # The focus is back in the control that had it. Whether openbox also gives
 # the window the keyboard is left to it here: the probe posts the taskbar's
 # command from another process, which, unlike a click on a real taskbar,
@@ -142,7 +132,7 @@ expect_exit "Close from the taskbar"
 # --- Started maximised.
 "$wine" start /wait /max "$(windows_path "$program")" >"$work/log" 2>&1 &
 pid=$!
-find_window
+find_window "$work/log"
 wait_until 10 is_active || fail "the maximised window did not become active"
 tree=$(probe tree)
 [[ $(sed -n 1p <<<"$tree") == 'TApplication "Valcorin" owner=none shown normal 0x0 taskbar=yes' ]] ||
@@ -163,7 +153,7 @@ started_minimised=('TApplication "Valcorin" owner=none shown minimised - taskbar
                    'TForm1 "Valcorin (Dastrelon)" owner=TApplication hidden normal 423x157 taskbar=no')
 wait_until 30 tree_is "${started_minimised[@]}" || expect_tree "started minimised" "${started_minimised[@]}"
 probe syscommand TApplication restore
-find_window
+find_window "$work/log"
 wait_until 10 is_active || fail "the first restore did not activate the window"
 wait_until 10 focus_is Memo1 || expect_focus Memo1 "at the first restore"
 # The first activation made "." the decimal separator.
@@ -177,7 +167,7 @@ probe syscommand TForm1 minimize
 app_minimised() { [[ $(probe tree | sed -n 1p) == *" minimised "* ]]; }
 wait_until 10 app_minimised || fail "the program did not minimise"
 probe syscommand TApplication restore
-find_window
+find_window "$work/log"
 wait_until 10 is_active || fail "the second restore did not activate the window"
 # Keys typed before the focus is back in the window would be lost.
 wait_until 10 focus_is Memo1 || expect_focus Memo1 "at the second restore"

@@ -28,13 +28,8 @@ trap stop_wine_programs EXIT
 "$here/../../scripts/run-under-wine.sh" "$probe_exe" focus >/dev/null 2>&1 || true # makes the prefix if needed
 "$wine" "$program" >/dev/null 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-[[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"; exit 1; }
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+find_window
 wait_until 10 is_active || fail "the window did not become active"
-info=$(xwininfo -id "$window")
-cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 click_on() { # CONTROL [COUNT]: clicks the middle of a control of the window
   local left top width height
   read -r left top width height <<<"$(probe bounds "$1")"
@@ -114,9 +109,5 @@ xdotool key Escape
 wait_until 10 box_closed || fail "Escape did not close the box"
 expect_focus Button1 "after the box that the button opened"
 
-status=0
-close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the program ended with $status, expected 0"
+end_program
 report

@@ -39,11 +39,7 @@ start_at() {
 }
 
 stop() {
-  local status=0
-  close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4 at $1 dpi"
-  wait "$pid" || status=$?
-  pid=
-  ((status == 0)) || fail "the program ended with $status at $1 dpi, expected 0"
+  end_program "at $1 dpi"
   "$wineserver" -w 2>/dev/null || true
 }
 

@@ -24,17 +24,14 @@ stub_exe=$(realpath "$3")
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=scripts/close-window.sh
 source "$here/../../scripts/close-window.sh"
+# shellcheck source=tests/win32/WineWindowSteps.sh
+source "$here/WineWindowSteps.sh"
 run_under_wine="$here/../../scripts/run-under-wine.sh"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEDEBUG=-all
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 work=$(mktemp -d)
 mkdir "$work/run"
 pid=
-failures=0
-windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
 saved_txt=
 reg_value() { # KEY NAME|/ve: the value's data, or nothing
   { "$wine" reg query "$1" $2 2>/dev/null || true; } | tr -d '\r' |
@@ -49,42 +46,13 @@ restore() {
   "$wine" reg delete 'HKCR\ValcorinHelpStub' /f >/dev/null 2>&1 || true
 }
 finish() {
-  # A program still running is stopped with the prefix's server: the test
-  # runs alone in the prefix, so every program there is one it started.
-  if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-    "$wineserver" -k 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
+  stop_wine_programs
   restore
   "$wineserver" -w 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
-# expect_text ID TEXT: the control shows TEXT.
-expect_text() {
-  local shown
-  shown=$(probe text "$1")
-  [[ $shown == "$2" ]] || fail "$1 shows \"$shown\", expected \"$2\""
-}
-expect_focus() {
-  local focus
-  focus=$(probe focus)
-  [[ $focus == "$1" ]] || fail "the focus is on $focus, expected $1${2:+ ($2)}"
-}
-wait_until() { # SECONDS COMMAND...: polls COMMAND
-  local tenths=$(($1 * 10))
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-box_open() { probe box >/dev/null; }
-box_closed() { ! box_open; }
 # expect_box CAPTION ICON TEXT KEY: the open box, closed with KEY.
 expect_box() {
   wait_until 10 box_open || { fail "no message box opened (expected \"$3\")"; return; }
@@ -111,13 +79,7 @@ cd "$work/run"
 VALCORIN_HELP_LOG=$(windows_path "$work/opened") "$wine" "$program" >"$work/log" 2>&1 &
 pid=$!
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-if [[ -z $window ]]; then
-  cat "$work/log" >&2
-  echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"
-  exit 1
-fi
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+find_window "$work/log"
 wait_until 10 is_active || fail "the window did not become active"
 
 # Layout at 96 dpi, read through the Win32 API.
@@ -127,9 +89,6 @@ expect_focus Memo1 "at start"
 
 # A few pixels of the client area: the aqua background, the picture's paler
 # box and the first black pixel of its euro sign (row 5, column 7).
-info=$(xwininfo -id "$window")
-cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 import -window root "$work/shot.png"
 pixel() { convert "$work/shot.png" -format "%[pixel:p{$((cx + $1)),$((cy + $2))}]" info:; }
 for check in "200 60 srgb(0,255,255) background" "136 19 srgb(128,255,255) picture" \
@@ -280,14 +239,5 @@ expect_text Label6 "188,20"
 expect_text Memo2 "1.234,50"
 
 # Closing the window ends the program with exit code 0.
-status=0
-close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4"
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the program ended with $status, expected 0"
-
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "every check passed"
+end_program
+report

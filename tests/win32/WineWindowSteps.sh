@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the tests that drive the Windows program under Wine and read
 # it through the probe (tests/win32/WindowProbe.cpp). The caller sets
-# probe_exe and pid (the program's process, empty while none runs); this
-# sets wine and wineserver, counts failures, and at the end stops a program
+# probe_exe and pid (the program's process, empty while none runs), and
+# window through find_window; this sets wine and wineserver, counts
+# failures, and at the end stops a program
 # still running with the prefix's server (the tests run alone in the
 # prefix: every program there is theirs) and waits for the prefix to be
 # idle.
@@ -22,6 +23,34 @@ stop_wine_programs() {
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 probe() { "$wine" "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
+
+# find_window [LOG]: waits for the program's window to show; sets window
+# (its X id) and cx, cy (where its client area starts on the screen).
+# Without a window the test ends there, showing LOG if given.
+find_window() {
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
+  if [[ -z $window ]]; then
+    [[ -z ${1:-} ]] || cat "$1" >&2
+    echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared"
+    exit 1
+  fi
+  local info
+  info=$(xwininfo -id "$window")
+  cx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+
+# end_program [WHEN]: Alt+F4 ends the program (close_window, from
+# scripts/close-window.sh), with exit code 0.
+end_program() {
+  local status=0
+  close_window "$window" "$pid" 15 || fail "the program did not end after Alt+F4${1:+ $1}"
+  wait "$pid" || status=$?
+  pid=
+  ((status == 0)) || fail "the program ended with $status${1:+ $1}, expected 0"
+}
 
 # wait_until SECONDS COMMAND...: polls COMMAND until it holds or time is up
 # (time, not tries: a probe takes long on a loaded machine).
