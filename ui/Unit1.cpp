@@ -13,6 +13,7 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "form/AccessibleNames.h"
+#include "form/AnnouncedConversion.h"
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
 #include "layout/FormLayout.h"
@@ -159,18 +160,16 @@ std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text
 
 void TForm1::ConversionFrancsEuros() {
   WidgetConversionRow row = FrancsRow();
-  // An empty entry converts nothing, and nothing is announced.
-  const bool converts = !row.EntryText().empty();
-  ::ConversionFrancsEuros(row, ShowPlainMessage);
-  if (converts) AnnounceResult(*Label6);
+  ConvertAndAnnounce(
+      row, [](ConversionRow& r) { ::ConversionFrancsEuros(r, ShowPlainMessage); },
+      [this] { AnnounceResult(*Label6); });
 }
 
 void TForm1::ConversionEurosFrancs() {
   WidgetConversionRow row = EurosRow();
-  // An empty entry converts nothing, and nothing is announced.
-  const bool converts = !row.EntryText().empty();
-  ::ConversionEurosFrancs(row, ShowPlainMessage);
-  if (converts) AnnounceResult(*Label5);
+  ConvertAndAnnounce(
+      row, [](ConversionRow& r) { ::ConversionEurosFrancs(r, ShowPlainMessage); },
+      [this] { AnnounceResult(*Label5); });
 }
 
 void TForm1::Button2Click() { ConversionFrancsEuros(); }

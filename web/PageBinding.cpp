@@ -24,6 +24,7 @@
 #include "core/Conversion.h"
 #include "core/Windows1252.h"
 #include "form/AccessibleNames.h"
+#include "form/AnnouncedConversion.h"
 #include "form/DialogKeys.h"
 #include "form/FirstActivation.h"
 #include "form/HandlerFailure.h"
@@ -126,22 +127,24 @@ EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
   page.TakeEntryFromPage(AmountTextFromPage(entryUtf8));
   boxKind = BoxKind::None;
   announcement.clear();
-  const bool converts = !page.EntryText().empty();
   const PlainMessageSink showPlainMessage = [](const std::string& text) {
     boxKind = BoxKind::Plain;
     boxText = Windows1252ToUtf8(text);
   };
   const std::optional<std::string> failure = FailureOf([&] {
-    if (row == 0)
-      ConversionEurosFrancs(page, showPlainMessage);
-    else
-      ConversionFrancsEuros(page, showPlainMessage);
+    ConvertAndAnnounce(
+        page,
+        [&](ConversionRow& r) {
+          if (row == 0)
+            ConversionEurosFrancs(r, showPlainMessage);
+          else
+            ConversionFrancsEuros(r, showPlainMessage);
+        },
+        [row] { Announce(row); });
   });
   if (failure) {
     boxKind = BoxKind::Error;
     boxText = Windows1252ToUtf8(ErrorBoxText(*failure));
-  } else if (converts) {
-    Announce(row);
   }
   return static_cast<int>(boxKind);
 }

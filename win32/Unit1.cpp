@@ -7,6 +7,7 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "form/AccessibleNames.h"
+#include "form/AnnouncedConversion.h"
 #include "form/DialogKeys.h"
 #include "form/HelpFile.h"
 #include "form/ResultAnnouncementText.h"
@@ -265,18 +266,16 @@ void TForm1::AnnounceResult(ComponentId result, const char* unitPlural) {
 
 void TForm1::ConversionEurosFrancs() {
   WindowConversionRow row = EurosRow();
-  // An empty entry converts nothing, and nothing is announced.
-  const bool converts = !row.EntryText().empty();
-  ::ConversionEurosFrancs(row, ShowPlainMessage);
-  if (converts) AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign);
+  ConvertAndAnnounce(
+      row, [](ConversionRow& r) { ::ConversionEurosFrancs(r, ShowPlainMessage); },
+      [this] { AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign); });
 }
 
 void TForm1::ConversionFrancsEuros() {
   WindowConversionRow row = FrancsRow();
-  // An empty entry converts nothing, and nothing is announced.
-  const bool converts = !row.EntryText().empty();
-  ::ConversionFrancsEuros(row, ShowPlainMessage);
-  if (converts) AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign);
+  ConvertAndAnnounce(
+      row, [](ConversionRow& r) { ::ConversionFrancsEuros(r, ShowPlainMessage); },
+      [this] { AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign); });
 }
 
 void TForm1::Button1Click() { ConversionEurosFrancs(); }
