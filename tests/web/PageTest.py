@@ -150,6 +150,9 @@ class PageTest(unittest.TestCase):
 
     def test_a_layout_points(self):
         self.assertEqual(self.driver.title, "Valcorin (Dastrelon)")
+        # The window opens with the euros field focused: the browser gives
+        # the focus as it first draws the page.
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: self.focused_id() == "Memo1")
         # clang-format-like table: control, left, top, width, height
         fixed = [
             ("Memo1", 14, 16, 118, 28), ("Memo2", 14, 83, 118, 28),
