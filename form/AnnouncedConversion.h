@@ -4,11 +4,15 @@
 
 #include <functional>
 
-#include "core/ConversionRow.h"
+#include "core/Conversion.h"
 
-// Runs `convert` on `row`, then `announceResult` once it has returned. An
-// empty entry converts nothing, and nothing is announced; a conversion that
-// throws announces nothing either (the error box speaks for it), and its
-// exception goes on to the caller.
-void ConvertAndAnnounce(ConversionRow& row, const std::function<void(ConversionRow&)>& convert,
+// One of the two conversions, ConversionEurosFrancs or ConversionFrancsEuros.
+using RowConversion = void (*)(ConversionRow& row, const PlainMessageSink& showPlainMessage);
+
+// Runs `conversion` on `row`, then `announceResult` once it has returned.
+// An empty entry converts nothing, and nothing is announced; a conversion
+// that throws announces nothing either (the error box speaks for it), and
+// its exception goes on to the caller.
+void ConvertAndAnnounce(ConversionRow& row, RowConversion conversion,
+                        const PlainMessageSink& showPlainMessage,
                         const std::function<void()>& announceResult);

@@ -11,8 +11,8 @@ brotli -q 11).
 Time: from the start of navigation to the page converting (the module
 loaded and bound to the page, "valcorin-ready") on a first visit, a fresh
 profile and an empty cache each run, the browser started and left to settle
-for SETTLE_SECONDS (2 by default) before it navigates; the label page to its load event, measured the same
-way. The two pages take turns. Medians.
+for SETTLE_SECONDS (2 by default) before it navigates; the label page to its
+load event, measured the same way. The two pages take turns. Medians.
 """
 import gzip
 import json

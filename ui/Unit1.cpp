@@ -160,16 +160,14 @@ std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text
 
 void TForm1::ConversionFrancsEuros() {
   WidgetConversionRow row = FrancsRow();
-  ConvertAndAnnounce(
-      row, [](ConversionRow& r) { ::ConversionFrancsEuros(r, ShowPlainMessage); },
-      [this] { AnnounceResult(*Label6); });
+  ConvertAndAnnounce(row, ::ConversionFrancsEuros, ShowPlainMessage,
+                     [this] { AnnounceResult(*Label6); });
 }
 
 void TForm1::ConversionEurosFrancs() {
   WidgetConversionRow row = EurosRow();
-  ConvertAndAnnounce(
-      row, [](ConversionRow& r) { ::ConversionEurosFrancs(r, ShowPlainMessage); },
-      [this] { AnnounceResult(*Label5); });
+  ConvertAndAnnounce(row, ::ConversionEurosFrancs, ShowPlainMessage,
+                     [this] { AnnounceResult(*Label5); });
 }
 
 void TForm1::Button2Click() { ConversionFrancsEuros(); }

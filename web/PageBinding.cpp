@@ -131,17 +131,9 @@ EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
     boxKind = BoxKind::Plain;
     boxText = Windows1252ToUtf8(text);
   };
-  const std::optional<std::string> failure = FailureOf([&] {
-    ConvertAndAnnounce(
-        page,
-        [&](ConversionRow& r) {
-          if (row == 0)
-            ConversionEurosFrancs(r, showPlainMessage);
-          else
-            ConversionFrancsEuros(r, showPlainMessage);
-        },
-        [row] { Announce(row); });
-  });
+  const RowConversion conversion = row == 0 ? ConversionEurosFrancs : ConversionFrancsEuros;
+  const std::optional<std::string> failure = FailureOf(
+      [&] { ConvertAndAnnounce(page, conversion, showPlainMessage, [row] { Announce(row); }); });
   if (failure) {
     boxKind = BoxKind::Error;
     boxText = Windows1252ToUtf8(ErrorBoxText(*failure));

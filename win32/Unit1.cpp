@@ -266,16 +266,14 @@ void TForm1::AnnounceResult(ComponentId result, const char* unitPlural) {
 
 void TForm1::ConversionEurosFrancs() {
   WindowConversionRow row = EurosRow();
-  ConvertAndAnnounce(
-      row, [](ConversionRow& r) { ::ConversionEurosFrancs(r, ShowPlainMessage); },
-      [this] { AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign); });
+  ConvertAndAnnounce(row, ::ConversionEurosFrancs, ShowPlainMessage,
+                     [this] { AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign); });
 }
 
 void TForm1::ConversionFrancsEuros() {
   WindowConversionRow row = FrancsRow();
-  ConvertAndAnnounce(
-      row, [](ConversionRow& r) { ::ConversionFrancsEuros(r, ShowPlainMessage); },
-      [this] { AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign); });
+  ConvertAndAnnounce(row, ::ConversionFrancsEuros, ShowPlainMessage,
+                     [this] { AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign); });
 }
 
 void TForm1::Button1Click() { ConversionEurosFrancs(); }

@@ -10,6 +10,8 @@
 
 namespace {
 
+void IgnoreMessage(const std::string&) {}
+
 struct AnnouncedCase {
   const char* entry;
   bool announced;
@@ -23,14 +25,14 @@ TEST_P(AnnouncedConversionTest, AnnouncesWhatWasConverted) {
   FakeRow row(c.entry);
   std::string announcedCaption;
   bool announced = false;
-  ConvertAndAnnounce(
-      row, [](ConversionRow& r) { ConversionEurosFrancs(r, [](const std::string&) {}); },
-      [&] {
-        announced = true;
-        announcedCaption = row.Caption();
-      });
+  ConvertAndAnnounce(row, ConversionEurosFrancs, IgnoreMessage, [&] {
+    announced = true;
+    announcedCaption = row.Caption();
+  });
   EXPECT_EQ(announced, c.announced);
-  if (c.announced) EXPECT_EQ(announcedCaption, c.caption);
+  if (c.announced) {
+    EXPECT_EQ(announcedCaption, c.caption);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, AnnouncedConversionTest,
@@ -45,9 +47,7 @@ TEST(AnnouncedConversionFailureTest, AFailingConversionAnnouncesNothing) {
   FakeRow row("abc");
   bool announced = false;
   EXPECT_THROW(
-      ConvertAndAnnounce(
-          row, [](ConversionRow& r) { ConversionEurosFrancs(r, [](const std::string&) {}); },
-          [&] { announced = true; }),
+      ConvertAndAnnounce(row, ConversionEurosFrancs, IgnoreMessage, [&] { announced = true; }),
       EConvertError);
   EXPECT_FALSE(announced);
 }

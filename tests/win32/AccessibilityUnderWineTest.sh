@@ -45,10 +45,8 @@ expect_announced() {
   shown=$(probe announced)
   [[ $shown == "$1" ]] || fail "the announcement reads \"$shown\", expected \"$1\""
 }
-click_in() { # ID [REPEAT]: clicks in the middle of the control ID
-  local left top width height
-  read -r left top width height <<<"$(probe bounds "$1")"
-  xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat "${2:-1}" --delay 80 1
+click_in() { # ID [REPEAT]: clicks in the middle of the control ID, then lets it answer
+  click_on "$@"
   sleep 0.3
 }
 enter() { # TEXT: replaces the focused field's text with TEXT and presses Enter

@@ -12,7 +12,8 @@
 #   scripts/with-x-server.sh tests/win32/PlainMessageBoxUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe
 #
-# WINEPREFIX names the prefix the tests share. Needs DISPLAY and xdotool.
+# WINEPREFIX names the prefix the tests share. Needs DISPLAY, xdotool and
+# xwininfo.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -30,11 +31,6 @@ trap stop_wine_programs EXIT
 pid=$!
 find_window
 wait_until 10 is_active || fail "the window did not become active"
-click_on() { # CONTROL [COUNT]: clicks the middle of a control of the window
-  local left top width height
-  read -r left top width height <<<"$(probe bounds "$1")"
-  xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat "${2:-1}" --delay 80 1
-}
 
 # refuse: empties the euros row (a double-click) and enters a refused
 # amount; the plain box opens.

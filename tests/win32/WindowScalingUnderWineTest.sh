@@ -33,8 +33,7 @@ start_at() {
   "$wine" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
   "$wine" "$program" >/dev/null 2>&1 &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Valcorin \(Dastrelon\)$' | head -n 1) || true
-  [[ -n $window ]] || { echo "FAIL: no window titled \"Valcorin (Dastrelon)\" appeared at $1 dpi"; exit 1; }
+  find_window
   sleep 1
 }
 

@@ -157,8 +157,7 @@ expect_focus Button2 "Shift+Tab from Memo1"
 xdotool key Tab
 
 # Double-click empties the row and resets its result; the other row stays.
-read -r left top width height <<<"$(probe bounds Memo1)"
-xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat 2 --delay 80 1
+click_on Memo1 2
 sleep 0.3
 expect_text Memo1 ""
 expect_text Label5 "?"
@@ -172,7 +171,7 @@ expect_text Memo1 "abc"
 expect_focus Memo1 "after the error box"
 
 # A refused amount: the plain box, no icon; then the entry is rewritten.
-xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat 2 --delay 80 1
+click_on Memo1 2
 sleep 0.3
 xdotool type --delay 30 200000
 xdotool key Return
@@ -184,8 +183,7 @@ expect_text Label5 "?"
 
 # The button converts too: the grouped entry is no amount now, and after
 # the error box the focus is back on the button.
-read -r bl bt bw bh <<<"$(probe bounds Button1)"
-xdotool mousemove "$((cx + bl + bw / 2))" "$((cy + bt + bh / 2))" click 1
+click_on Button1
 expect_box Valcorin icon "'200.000.00' n'est pas une valeur en virgule flottante correcte." Return
 expect_focus Button1 "after the button's box"
 
@@ -229,8 +227,7 @@ back_to_window
 # A settings change: both separators now follow the locale ("," and "."),
 # and keep it.
 probe settings
-read -r left top width height <<<"$(probe bounds Memo2)"
-xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat 2 --delay 80 1
+click_on Memo2 2
 sleep 0.3
 xdotool type --delay 30 1234,5
 xdotool key Return

@@ -41,6 +41,12 @@ find_window() {
   cy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 }
 is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]; }
+# click_on CONTROL [COUNT]: clicks the middle of a control of the window.
+click_on() {
+  local left top width height
+  read -r left top width height <<<"$(probe bounds "$1")"
+  xdotool mousemove "$((cx + left + width / 2))" "$((cy + top + height / 2))" click --repeat "${2:-1}" --delay 80 1
+}
 
 # end_program [WHEN]: Alt+F4 ends the program (close_window, from
 # scripts/close-window.sh), with exit code 0.
