@@ -5,9 +5,12 @@
 # scripts/cross-test.sh sets it.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# The core reports unreadable amounts and overflows as C++ exceptions: they
-# take WebAssembly's own exception handling, which every current browser and
-# Node run natively, rather than emscripten's emulation in JavaScript.
-set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+# The core reports unreadable amounts and overflows as C++ exceptions. They
+# take emscripten's exception handling through JavaScript, which every
+# engine runs alike: with WebAssembly's own exception instructions
+# (-fwasm-exceptions, from this emscripten), WebKit let an exception thrown
+# through a std::function pass a catch with several clauses, so Safari
+# showed no error box at all.
+set(CMAKE_C_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
