@@ -129,9 +129,27 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+((with_tests)) || exit 0
+
+# axe-core, the accessibility rules the page test checks (tests/web/
+# AxePageTest.py): from npm, at a pinned version, into /usr/local. npm comes
+# with some builds of Node and on its own in Debian.
+axe_core_version=4.14.1
+axe_core_installed() {
+  [[ $(node -p 'require("/usr/local/lib/node_modules/axe-core/package.json").version' 2>/dev/null) == "$axe_core_version" ]]
+}
+if ! axe_core_installed; then
+  need_root "installing axe-core $axe_core_version"
+  if ! command -v npm >/dev/null; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+  fi
+  echo "Installing with npm: axe-core@$axe_core_version"
+  as_root npm install --global --prefix /usr/local --no-audit --no-fund "axe-core@$axe_core_version" >/dev/null
+fi
+
 # The separator tests, valcorin-convert's language tests and the Orca test
 # (which hears French) read real locales.
-((with_tests)) || exit 0
 wanted_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 absent_locales=()
 for name in "${wanted_locales[@]}"; do

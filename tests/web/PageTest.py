@@ -330,7 +330,7 @@ class PageTest(unittest.TestCase):
     def test_g_names(self):
         names = {
             "Memo1": "Euros", "Memo2": "Francs",
-            "Button1": "Convertir les euros en francs", "Button2": "Convertir les francs en euros",
+            "Button1": "Euros, francs", "Button2": "Francs, euros",
             "Label5": "R\u00e9sultat en francs", "Label6": "R\u00e9sultat en euros",
             "Image1": "euros", "Image2": "euros", "Label4": "francs", "Label7": "francs",
         }
@@ -340,6 +340,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script(
             "return document.getElementById('Memo1-description').textContent"),
             "Montant en euros \u00e0 convertir en francs, puis Entr\u00e9e")
+        self.assertEqual(self.driver.execute_script(
+            "const b = document.getElementById('Button2');"
+            "return document.getElementById(b.getAttribute('aria-describedby')).textContent"),
+            "Convertir les francs en euros")
         self.assertEqual(self.el("Announcement").get_attribute("aria-live"), "assertive")
 
     def test_h_help_and_context_menu(self):
