@@ -6,6 +6,8 @@
 
 (function () {
   const byId = (id) => document.getElementById(id);
+  const root = document.documentElement;
+  const windowFrame = byId("Window");
   const form = byId("Form1");
   const rows = [
     { entry: byId("Memo1"), result: byId("Label5") },
@@ -25,6 +27,8 @@
   const BoxPlain = 1;
   // Two taps on an entry field within this time are a double tap.
   const DoubleTapMilliseconds = 400;
+  // The window is drawn at most twice its size, however large the screen.
+  const MaxWindowScale = 2;
   // A screen reader speaks a live region's text when it changes; clearing
   // it first lets the same result be spoken twice.
   const AnnounceDelayMilliseconds = 50;
@@ -33,6 +37,8 @@
   let focusBeforeMenu = null;
   let lastTap = { entry: null, time: 0 };
   let touchClearedAt = 0;
+  // The scale the window is drawn at (see "The window's scale").
+  let windowScale = 1;
 
   function bindCore(module) {
     const call = (name, result, args) => module.cwrap(name, result, args);
@@ -107,7 +113,23 @@
       if (selection) focused.setSelectionRange(selection[0], selection[1]);
     };
     box.showModal();
+    placeBox(box);
     box.querySelector(".box-ok").focus();
+  }
+
+  // A box opens centred on the window, as a window's own message box does,
+  // and within the screen. Its place is given in percentages of the
+  // screen, which the box's scale leaves alone.
+  function placeBox(box) {
+    const frame = windowFrame.getBoundingClientRect();
+    const size = box.getBoundingClientRect();
+    const centred = (start, length, boxLength, screen) =>
+      Math.max(0, Math.min(start + (length - boxLength) / 2, screen - boxLength));
+    const left = centred(frame.left, frame.width, size.width, root.clientWidth);
+    const top = centred(frame.top, frame.height, size.height, root.clientHeight);
+    box.style.left = `${(100 * Math.round(left)) / root.clientWidth}%`;
+    box.style.top = `${(100 * Math.round(top)) / root.clientHeight}%`;
+    box.style.right = box.style.bottom = "auto";
   }
 
   function closeBox(box) {
@@ -157,11 +179,6 @@
     if (!menu.hidden && !menu.contains(event.target)) closeMenu();
   });
 
-  // The scale page.js gives the window on a narrow screen.
-  function formScale() {
-    return form.getBoundingClientRect().width / form.offsetWidth;
-  }
-
   document.addEventListener("contextmenu", (event) => {
     const fromKeyboard = keyboardMenuRequest;
     keyboardMenuRequest = false;
@@ -174,8 +191,7 @@
       openMenu(0, 0);
     } else {
       const bounds = form.getBoundingClientRect();
-      const scale = formScale();
-      openMenu((event.clientX - bounds.left) / scale, (event.clientY - bounds.top) / scale);
+      openMenu((event.clientX - bounds.left) / windowScale, (event.clientY - bounds.top) / windowScale);
     }
   });
 
@@ -232,6 +248,32 @@
     }
   }, true);
 
+  // A phone's keyboard may give its Enter as a line break typed into the
+  // field rather than as a key press: that converts as Enter does, and the
+  // field keeps no line break. Ctrl+Enter's line break is the page's own
+  // writing, not typed, and stays.
+  function isTypedLineBreak(event) {
+    return event.inputType === "insertLineBreak" || event.inputType === "insertParagraph" ||
+           /^(\r\n|\r|\n)$/.test(event.data || "");
+  }
+
+  rows.forEach((row, index) => {
+    row.entry.addEventListener("beforeinput", (event) => {
+      if (!isTypedLineBreak(event) || !event.cancelable) return;
+      event.preventDefault();
+      convert(index);
+    });
+    // A keyboard whose line break cannot be refused (one that is composing
+    // a word, say): the break is taken out again once it is in.
+    row.entry.addEventListener("input", (event) => {
+      if (!isTypedLineBreak(event)) return;
+      const entry = row.entry;
+      const end = entry.selectionStart;
+      if (end > 0 && entry.value[end - 1] === "\n") entry.setRangeText("", end - 1, end, "end");
+      convert(index);
+    });
+  });
+
   // ---- Mouse and touch ----
 
   buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
@@ -253,17 +295,44 @@
     });
   });
 
-  // ---- Scaling to a narrow screen ----
+  // ---- The window's scale ----
 
-  function fitToWidth() {
-    const scale = Math.min(1, document.documentElement.clientWidth / form.offsetWidth);
-    form.style.transform = scale < 1 ? `scale(${scale})` : "";
-    document.body.style.height = scale < 1 ? `${form.offsetHeight * scale}px` : "";
+  // On a screen with room for the window and its margins, the window is
+  // drawn as large as fits within the margins, from its own size up to
+  // twice it, and at a whole number of device pixels to each of its pixels
+  // where the screen allows, so that every line and picture pixel stays
+  // sharp. On a narrower screen, a phone's, the client area fills the width.
+  function chooseWindowScale() {
+    const style = getComputedStyle(root);
+    const size = (name) => parseFloat(style.getPropertyValue(name));
+    const [outerWidth, outerHeight] = [size("--outer-width"), size("--outer-height")];
+    const margin = size("--desktop-margin");
+    const width = root.clientWidth;
+    if (width < outerWidth + 2 * margin) return { fit: "width", scale: width / size("--client-width") };
+    const fits = Math.min((width - 2 * margin) / outerWidth,
+                          (root.clientHeight - 2 * margin) / outerHeight, MaxWindowScale);
+    const ratio = window.devicePixelRatio || 1;
+    return { fit: "window", scale: Math.max(1, Math.floor(fits * ratio) / ratio) };
   }
-  window.addEventListener("resize", fitToWidth);
+
+  function fitWindow() {
+    // The new scale may take away a scroll bar the old one needed, and
+    // with it change the width: chosen again once for that width.
+    for (let tries = 0; tries < 2; ++tries) {
+      const width = root.clientWidth;
+      const { fit, scale } = chooseWindowScale();
+      windowScale = scale;
+      root.dataset.fit = fit;
+      root.style.setProperty("--window-scale", String(scale));
+      if (root.clientWidth === width) break;
+    }
+    const box = openBox();
+    if (box) placeBox(box);
+  }
+  window.addEventListener("resize", fitWindow);
   // Measured as the page is first drawn, not while it loads, which would
   // make the browser lay it out early and wait for that.
-  requestAnimationFrame(fitToWidth);
+  requestAnimationFrame(fitWindow);
 
   // ---- Start ----
 
