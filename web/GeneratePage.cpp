@@ -228,7 +228,10 @@ std::string CssColour(TextColour colour) {
   return "CanvasText";
 }
 
-std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+// A length of the window, in its pixels (page.css's --px): drawn at the
+// scale page.js chooses for the screen, with text laid out again at that
+// size.
+std::string Px(int pixels) { return "calc(" + std::to_string(pixels) + " * var(--px))"; }
 
 std::string FontCss(const FontSpec& font) {
   return std::string("font: ") + (font.bold ? "bold " : "") + Px(font.pixelHeight) + " \"" +

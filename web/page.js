@@ -37,8 +37,6 @@
   let focusBeforeMenu = null;
   let lastTap = { entry: null, time: 0 };
   let touchClearedAt = 0;
-  // The scale the window is drawn at (see "The window's scale").
-  let windowScale = 1;
 
   function bindCore(module) {
     const call = (name, result, args) => module.cwrap(name, result, args);
@@ -118,8 +116,7 @@
   }
 
   // A box opens centred on the window, as a window's own message box does,
-  // and within the screen. Its place is given in percentages of the
-  // screen, which the box's scale leaves alone.
+  // and within the screen.
   function placeBox(box) {
     const frame = windowFrame.getBoundingClientRect();
     const size = box.getBoundingClientRect();
@@ -127,8 +124,8 @@
       Math.max(0, Math.min(start + (length - boxLength) / 2, screen - boxLength));
     const left = centred(frame.left, frame.width, size.width, root.clientWidth);
     const top = centred(frame.top, frame.height, size.height, root.clientHeight);
-    box.style.left = `${(100 * Math.round(left)) / root.clientWidth}%`;
-    box.style.top = `${(100 * Math.round(top)) / root.clientHeight}%`;
+    box.style.left = `${Math.round(left)}px`;
+    box.style.top = `${Math.round(top)}px`;
     box.style.right = box.style.bottom = "auto";
   }
 
@@ -191,7 +188,7 @@
       openMenu(0, 0);
     } else {
       const bounds = form.getBoundingClientRect();
-      openMenu((event.clientX - bounds.left) / windowScale, (event.clientY - bounds.top) / windowScale);
+      openMenu(event.clientX - bounds.left, event.clientY - bounds.top);
     }
   });
 
@@ -321,7 +318,6 @@
     for (let tries = 0; tries < 2; ++tries) {
       const width = root.clientWidth;
       const { fit, scale } = chooseWindowScale();
-      windowScale = scale;
       root.dataset.fit = fit;
       root.style.setProperty("--window-scale", String(scale));
       if (root.clientWidth === width) break;
