@@ -249,22 +249,40 @@
   // field rather than as a key press: that converts as Enter does, and the
   // field keeps no line break. Ctrl+Enter's line break is the page's own
   // writing, not typed, and stays.
+  const LineBreakInputs = ["insertLineBreak", "insertParagraph"];
+  const TextInputs = ["insertText", "insertCompositionText"];
+  const isLineBreak = (text) => /^(\r\n|\r|\n)$/.test(text);
+
   function isTypedLineBreak(event) {
-    return event.inputType === "insertLineBreak" || event.inputType === "insertParagraph" ||
-           /^(\r\n|\r|\n)$/.test(event.data || "");
+    return LineBreakInputs.includes(event.inputType) ||
+           (TextInputs.includes(event.inputType) && isLineBreak(event.data || ""));
+  }
+
+  // Once in the field: some engines give no data with typed text.
+  function typedLineBreakIsIn(event, entry) {
+    if (event.data === null && TextInputs.includes(event.inputType))
+      return entry.value[entry.selectionStart - 1] === "\n";
+    return isTypedLineBreak(event);
   }
 
   rows.forEach((row, index) => {
+    let unrefusedBreak = 0;
     row.entry.addEventListener("beforeinput", (event) => {
-      if (!isTypedLineBreak(event) || !event.cancelable) return;
-      event.preventDefault();
-      convert(index);
-    });
-    // A keyboard whose line break cannot be refused (one that is composing
-    // a word, say): the break is taken out again once it is in.
-    row.entry.addEventListener("input", (event) => {
       if (!isTypedLineBreak(event)) return;
+      if (event.cancelable) {
+        event.preventDefault();
+        convert(index);
+        return;
+      }
+      // A keyboard composing a word may not let the break be refused: it is
+      // taken out once in (below), or the row converts as it is if it never
+      // comes in.
+      unrefusedBreak = setTimeout(() => convert(index), 0);
+    });
+    row.entry.addEventListener("input", (event) => {
       const entry = row.entry;
+      if (!typedLineBreakIsIn(event, entry)) return;
+      clearTimeout(unrefusedBreak);
       const end = entry.selectionStart;
       if (end > 0 && entry.value[end - 1] === "\n") entry.setRangeText("", end - 1, end, "end");
       convert(index);
