@@ -130,9 +130,14 @@ class PageTest(unittest.TestCase):
                 " requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
 
     def viewport(self, width, height):
-        """The viewport at that size, the page fitted to it."""
+        """The viewport at that size, the page fitted to it; the case is
+        skipped where the browser's window cannot be made that narrow."""
         self.browser.set_viewport(width, height)
-        self.browser.wait_for("return document.documentElement.clientWidth <= arguments[0]", width)
+        try:
+            self.browser.wait_for("return window.innerWidth <= arguments[0]", width)
+        except TimeoutError:
+            least = self.js("return window.innerWidth")
+            self.skipTest(f"{ENGINE}: its window is no narrower than {least} px, not {width}")
         self.settle()
 
     def window_geometry(self):
@@ -217,11 +222,10 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.text(button).count("\n"), 0)
 
     def test_a_narrow_screen_scales_the_window_to_its_width(self):
-        self.browser.set_viewport(300, 600)
         try:
+            self.viewport(300, 600)
             width = self.js("return document.documentElement.clientWidth")
             self.assertLessEqual(width, 300)
-            self.settle()
             scale = width / 415
             left, top, w, h = self.rect("Button2")
             self.assertAlmostEqual(left, 311 * scale, delta=1)
@@ -284,7 +288,8 @@ class PageTest(unittest.TestCase):
         self.assertAlmostEqual(caption[0], form[0], delta=1)
         self.assertAlmostEqual(caption[2], form[2], delta=1)
         self.assertAlmostEqual(caption[3], form[1], delta=1)
-        self.assertAlmostEqual(caption[3] - caption[1], 19, delta=1)
+        scale = (form[2] - form[0]) / CLIENT_WIDTH
+        self.assertAlmostEqual(caption[3] - caption[1], 19 * scale, delta=1)
         with self.subTest("the client area is named by the caption"):
             try:
                 self.assertEqual(self.browser.accessible_name("#Form1"), "Valcorin (Dastrelon)")
@@ -293,23 +298,25 @@ class PageTest(unittest.TestCase):
 
     def test_a_phone_fills_the_width_without_sideways_scrolling(self):
         try:
-            # Upright: the client area fills the width under the caption bar.
-            self.viewport(390, 844)
-            g = self.window_geometry()
-            self.assertFalse(g["sideways"])
-            self.assertAlmostEqual(g["scale"], g["width"] / CLIENT_WIDTH, delta=0.01)
-            self.assertAlmostEqual(g["frame"][0], 0, delta=1)
-            self.assertAlmostEqual(g["frame"][2], g["width"], delta=1)
-            self.assert_controls_at_scale(g["scale"])
-            self.assert_box_centred_on_the_window()
-            # Sideways: the framed window, whole within the width.
-            self.viewport(844, 390)
-            g = self.window_geometry()
-            self.assertFalse(g["sideways"])
-            self.assertGreaterEqual(g["scale"], 1)
-            self.assertGreaterEqual(g["frame"][0], 0)
-            self.assertLessEqual(g["frame"][2], g["width"])
-            self.assert_controls_at_scale(g["scale"])
+            with self.subTest("upright"):
+                # The client area fills the width under the caption bar.
+                self.viewport(390, 844)
+                g = self.window_geometry()
+                self.assertFalse(g["sideways"])
+                self.assertAlmostEqual(g["scale"], g["width"] / CLIENT_WIDTH, delta=0.01)
+                self.assertAlmostEqual(g["frame"][0], 0, delta=1)
+                self.assertAlmostEqual(g["frame"][2], g["width"], delta=1)
+                self.assert_controls_at_scale(g["scale"])
+                self.assert_box_centred_on_the_window()
+            with self.subTest("sideways"):
+                # The framed window, whole within the width.
+                self.viewport(844, 390)
+                g = self.window_geometry()
+                self.assertFalse(g["sideways"])
+                self.assertGreaterEqual(g["scale"], 1)
+                self.assertGreaterEqual(g["frame"][0], 0)
+                self.assertLessEqual(g["frame"][2], g["width"])
+                self.assert_controls_at_scale(g["scale"])
         finally:
             self.browser.set_viewport(*Browsers.VIEWPORT)
 
@@ -441,7 +448,8 @@ class PageTest(unittest.TestCase):
             with self.subTest(memo=memo):
                 self.assertEqual(self.js(
                     "const e = document.getElementById(arguments[0]);"
-                    "return [e.inputMode, e.enterKeyHint]", memo), ["decimal", "go"])
+                    "return [e.getAttribute('inputmode'), e.getAttribute('enterkeyhint')]",
+                    memo), ["decimal", "go"])
         # A soft keyboard's Enter given as a line break typed into the field,
         # as its events come: the kind of input, its data, whether the page
         # may refuse it (not while the keyboard composes a word). The script
