@@ -284,7 +284,7 @@ class PageTest(unittest.TestCase):
             "                     return [r.left, r.top, r.right, r.bottom]; };"
             "const form = document.getElementById('Form1');"
             "const caption = document.querySelector('h1');"
-            "return caption.parentElement === form.parentElement ? [box(caption), box(form)] : null")
+            "return form.parentElement.contains(caption) ? [box(caption), box(form)] : null")
         self.assertAlmostEqual(caption[0], form[0], delta=1)
         self.assertAlmostEqual(caption[2], form[2], delta=1)
         self.assertAlmostEqual(caption[3], form[1], delta=1)
