@@ -426,6 +426,69 @@ TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
   }
 }
 
+// The platform's calls on `processors` cores, where the workers take up no
+// batch before the input has been read to its end (or failed): the reader
+// runs ahead of them as far as the run lets it.
+SystemCalls WithWorkersHeldUntilTheInputEnds(unsigned processors) {
+  SystemCalls system = PlatformSystemCalls();
+  system.usableProcessors = [processors] { return processors; };
+  const auto inputEnded = std::make_shared<std::atomic<bool>>(false);
+  system.read = [inputEnded, platformRead = system.read](int fd, char* data, std::size_t size) {
+    const long count = platformRead(fd, data, size);
+    if (count <= 0) {
+      *inputEnded = true;
+      inputEnded->notify_all();
+    }
+    return count;
+  };
+  system.startThread = [inputEnded](std::function<void()> work) {
+    return std::thread([inputEnded, work = std::move(work)] {
+      inputEnded->wait(false);
+      work();
+    });
+  };
+  return system;
+}
+
+// However many cores, and however far the workers lag behind the reader,
+// every line comes out once and in its place, as on one core. On 300 cores
+// the run keeps up to 600 batches under way: with the workers held back,
+// every batch of the input waits in their queue at once, and then 300
+// workers take them up together with the reader.
+TEST(ConvertProgramTest, EveryLineComesOutOnceWhenWorkersLagBehindTheReader) {
+  // Some 20 MB, over 300 batches of some 6000 lines each, and an amount of
+  // its own on each line, so that a line lost or repeated shows; some are
+  // refused, some are no amount.
+  std::string input;
+  for (int i = 0; i < 2000000; ++i) {
+    input += std::to_string(i) + (i % 7 == 0 ? "x" : i % 11 == 0 ? "000000" : "") + ".25\n";
+  }
+  const ProgramRun oneCore = RunProgram({"-f"}, input, WithThreads(1, 0));
+  ASSERT_EQ(oneCore.status, 1);
+  // clang-format off
+  const struct {
+    unsigned processors;
+    bool workersHeldBack;
+  } cases[] = {
+      {300, true},
+      {300, false},
+      {3,   true},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.processors) + " cores" +
+                 (c.workersHeldBack ? ", workers held back" : ""));
+    const SystemCalls system = c.workersHeldBack ? WithWorkersHeldUntilTheInputEnds(c.processors)
+                                                 : WithThreads(c.processors, 1000);
+    const ProgramRun run = RunProgram({"-f"}, input, system);
+    EXPECT_EQ(run.status, oneCore.status);
+    EXPECT_TRUE(run.output == oneCore.output);
+    EXPECT_EQ(run.output.size(), oneCore.output.size());
+    EXPECT_TRUE(run.errors == oneCore.errors);
+    EXPECT_EQ(run.errors.size(), oneCore.errors.size());
+  }
+}
+
 // Lines that nearly all fail give messages many times their size, more than
 // a batch's room for messages holds: the lines left wait for the room to be
 // written out, and every result and message still comes in its place, on a
