@@ -704,19 +704,53 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
 
 }  // namespace
 
-#ifdef VALCORIN_TEST_CATALOGUES
+#if defined(VALCORIN_TEST_CATALOGUES) || defined(_WIN32)
 #include <clocale>
 
 #include "convert/Translation.h"
 
 namespace {
 
+// The program's own texts in French while it lives, then in English again.
+// On Linux through gettext under the fr_FR.UTF-8 locale, with the build
+// tree's catalogue; on Windows through the language chosen at the start
+// from LC_ALL, with the catalogue built into the program.
+#ifdef _WIN32
+class FrenchTexts {
+ public:
+  FrenchTexts() { Choose("fr_FR.UTF-8"); }
+  ~FrenchTexts() { Choose("C"); }
+  FrenchTexts(const FrenchTexts&) = delete;
+  FrenchTexts& operator=(const FrenchTexts&) = delete;
+  bool Available() const { return true; }
+
+ private:
+  static void Choose(const char* locale) {
+    const EnvironmentVariableGuard variable("LC_ALL", locale);
+    SetUpTranslation();
+  }
+};
+#else
+class FrenchTexts {
+ public:
+  FrenchTexts() : before_(std::setlocale(LC_MESSAGES, nullptr)) {
+    UseCatalogues(VALCORIN_TEST_CATALOGUES);
+    available_ = std::setlocale(LC_MESSAGES, "fr_FR.UTF-8") != nullptr;
+  }
+  ~FrenchTexts() { std::setlocale(LC_MESSAGES, before_.c_str()); }
+  FrenchTexts(const FrenchTexts&) = delete;
+  FrenchTexts& operator=(const FrenchTexts&) = delete;
+  bool Available() const { return available_; }
+
+ private:
+  std::string before_;
+  bool available_;
+};
+#endif
+
 // The program's own texts in French under a French locale; the window's
 // messages as they are, in French whatever the locale.
 TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
-  UseCatalogues(VALCORIN_TEST_CATALOGUES);
-  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
-  ASSERT_NE(std::setlocale(LC_MESSAGES, "fr_FR.UTF-8"), nullptr) << "no fr_FR.UTF-8 locale";
   const struct {
     std::vector<std::string_view> arguments;
     std::string input;
@@ -734,14 +768,19 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
        1,
        "valcorin-convert: ligne 2 : plus longue que 65536 octets, non lue\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.errors);
-    const ProgramRun run = RunProgram(c.arguments, c.input);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.errors, c.errors);
+  {
+    const FrenchTexts french;
+    ASSERT_TRUE(french.Available()) << "no fr_FR.UTF-8 locale";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.errors);
+      const ProgramRun run = RunProgram(c.arguments, c.input);
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(run.errors, c.errors);
+    }
+    EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation : valcorin-convert"));
+    // A text the catalogue does not hold stays as it is.
+    EXPECT_STREQ(Translated("no such text"), "no such text");
   }
-  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation : valcorin-convert"));
-  std::setlocale(LC_MESSAGES, before.c_str());
   EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
 }
 
