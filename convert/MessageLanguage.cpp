@@ -1,5 +1,7 @@
 #include "convert/MessageLanguage.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The locales whose texts POSIX fixes: untranslated.
