@@ -2,7 +2,9 @@
 """Turns the window's two pictures, held as XPM text in layout/, into the
 PNG files the page shows: the euro sign of both rows at its own size, and
 the program's icon at its own size and enlarged, pixel for pixel, to the
-sizes an installed web app asks for. The XPM files stay the only source.
+sizes an installed web app asks for; and the icon once more as favicon.ico,
+which browsers ask the site for on pages that name no icon (the help text).
+The XPM files stay the only source.
 
     MakePictures.py EUROSIGN.xpm MAINICON.xpm OUTPUT_DIR
 """
@@ -34,6 +36,17 @@ def png(picture):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def ico(png_bytes, size):
+    """An icon file holding one PNG picture, as every browser reads it: the
+    header (reserved, type 1 = icon, one image), then the image's entry
+    (width, height, no palette, reserved, one plane, 32 bits a pixel, its
+    length and where it starts)."""
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(png_bytes),
+                        len(header) + 16)
+    return header + entry + png_bytes
+
+
 def enlarged(picture, size):
     height, width = len(picture), len(picture[0])
     return [[picture[y * height // size][x * width // size] for x in range(size)]
@@ -46,7 +59,9 @@ def main():
     euro_sign, main_icon, output = read_xpm(sys.argv[1]), read_xpm(sys.argv[2]), Path(sys.argv[3])
     output.mkdir(parents=True, exist_ok=True)
     (output / "EuroSign.png").write_bytes(png(euro_sign))
-    (output / f"icon-{len(main_icon)}.png").write_bytes(png(main_icon))
+    icon = png(main_icon)
+    (output / f"icon-{len(main_icon)}.png").write_bytes(icon)
+    (output / "favicon.ico").write_bytes(ico(icon, len(main_icon)))
     for size in INSTALL_ICON_SIZES:
         (output / f"icon-{size}.png").write_bytes(png(enlarged(main_icon, size)))
 
