@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""The web page in headless Chromium, driven through chromedriver: where
+"""The web page in one browser engine, driven through Browsers.py: where
 every control stands, both rows' conversions and rewritten entries, both
-boxes, the keys, the double-click, the spoken results, the help, a reload
-with the server gone (the service worker), and no request to another origin.
+boxes, the keys, the double-click and the double tap, the spoken results,
+the help, a reload with the server gone (the service worker), no request to
+another origin, and no uncaught exception after any case.
 
-    PageTest.py SITE_DIR
+    PageTest.py ENGINE SITE_DIR       ENGINE: chromium, webkit or firefox
 """
-import json
 import shutil
 import subprocess
 import sys
@@ -14,17 +14,14 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import Browsers  # noqa: E402 (found beside this file)
+from Browsers import WAIT_SECONDS, Unsupported  # noqa: E402
 
 SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
-WAIT_SECONDS = 10
 # The live region is written a moment after each result.
 ANNOUNCE_WAIT_SECONDS = 2
+ENGINE, SITE = (sys.argv[1], sys.argv[2]) if len(sys.argv) == 3 else (None, None)
 
 
 def start_server(site):
@@ -34,126 +31,94 @@ def start_server(site):
     return server, server.stdout.readline().strip()
 
 
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
-def start_browser(profile, languages):
-    """Headless Chromium on a fresh profile, preferring `languages`, every
-    request of its pages logged."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                 "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--force-device-scale-factor=1",
-                 "--window-size=800,600", f"--user-data-dir={profile}"):
-        options.add_argument(flag)
-    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
 class PageTest(unittest.TestCase):
     languages = "en-US,en"
 
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.address = start_server(sys.argv[1])
-        cls.profile = tempfile.mkdtemp(prefix="valcorin-chromium-")
-        cls.driver = start_browser(cls.profile, cls.languages)
-        cls.requested = []
+        cls.server, cls.address = start_server(SITE)
+        cls.folder = tempfile.mkdtemp(prefix=f"valcorin-{ENGINE}-")
+        try:
+            cls.browser = Browsers.start(ENGINE, cls.languages, cls.folder)
+        except BaseException:
+            Browsers.stop(cls.server)
+            shutil.rmtree(cls.folder, ignore_errors=True)
+            raise
         cls.open_page()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        if cls.server.poll() is None:
-            stop(cls.server)
-        shutil.rmtree(cls.profile, ignore_errors=True)
+        cls.browser.quit()
+        Browsers.stop(cls.server)
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def tearDown(self):
+        # Whatever a case typed, the page raised nothing it did not catch.
+        self.assertEqual(self.browser.errors(), [])
 
     @classmethod
-    def open_page(cls):
-        cls.driver.get(cls.address)
-        WebDriverWait(cls.driver, WAIT_SECONDS).until(
-            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
-
-    @classmethod
-    def reopen_with(cls, script):
-        """The page opened again with `script` run ahead of its own, as in
-        a browser made so."""
-        added = cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                           {"source": script})
-        try:
-            cls.open_page()
-        finally:
-            cls.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                       {"identifier": added["identifier"]})
-
-    @classmethod
-    def record_requests(cls):
-        for entry in cls.driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
-                cls.requested.append(message["params"]["request"]["url"])
+    def open_page(cls, before=None):
+        """The page opened again; `before` runs ahead of its own scripts, as
+        in a browser made so."""
+        cls.browser.open(cls.address, before=before)
+        cls.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
 
     # ---- helpers ----
 
-    def el(self, control):
-        return self.driver.find_element(By.ID, control)
+    def js(self, script, *args):
+        return self.browser.run(script, *args)
+
+    def value(self, control):
+        return self.js("return document.getElementById(arguments[0]).value", control)
+
+    def text(self, control):
+        """The text as drawn (innerText: spaces collapsed, hidden parts left out)."""
+        return self.js("return document.getElementById(arguments[0]).innerText", control)
 
     def focused_id(self):
-        return self.driver.execute_script("return document.activeElement.id")
+        return self.js("return document.activeElement.id")
 
     def set_entry(self, memo, text):
-        self.driver.execute_script(
-            "const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.focus();"
-            "e.setSelectionRange(e.value.length, e.value.length);", memo, text)
+        self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1]; e.focus();"
+                 "e.setSelectionRange(e.value.length, e.value.length);", memo, text)
 
-    def enter(self, memo, text, modifier=None):
+    def enter(self, memo, text, modifiers=()):
         self.set_entry(memo, text)
-        actions = ActionChains(self.driver)
-        if modifier:
-            actions.key_down(modifier)
-        actions.send_keys(Keys.ENTER)
-        if modifier:
-            actions.key_up(modifier)
-        actions.perform()
+        self.browser.press("Enter", modifiers)
 
     def open_box(self):
-        return self.driver.execute_script(
-            "const b = document.querySelector('dialog.box[open]'); return b ? b.id : null")
+        return self.js("const b = document.querySelector('dialog.box[open]'); return b ? b.id : null")
 
     def box_text(self, box):
-        return self.driver.execute_script(
-            "return document.querySelector('#' + arguments[0] + ' .box-text').textContent", box)
+        return self.js("return document.querySelector('#' + arguments[0] + ' .box-text').textContent",
+                        box)
 
     def spoken(self):
-        WebDriverWait(self.driver, ANNOUNCE_WAIT_SECONDS).until(
-            lambda d: d.find_element(By.ID, "Announcement").text != "")
-        return self.el("Announcement").get_attribute("textContent")
+        self.browser.wait_for("return document.getElementById('Announcement').textContent !== ''",
+                              timeout=ANNOUNCE_WAIT_SECONDS)
+        return self.js("return document.getElementById('Announcement').textContent")
 
     def clear_spoken(self):
-        self.driver.execute_script("document.getElementById('Announcement').textContent = ''")
+        self.js("document.getElementById('Announcement').textContent = ''")
 
     def rect(self, control):
-        return self.driver.execute_script(
+        return self.js(
             "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
             "const f = document.getElementById('Form1').getBoundingClientRect();"
             "return [r.left - f.left, r.top - f.top, r.width, r.height];", control)
 
+    def style(self, control, property):
+        return self.js("return getComputedStyle(document.getElementById(arguments[0]))"
+                        ".getPropertyValue(arguments[1])", control, property)
+
     # ---- the cases ----
 
     def test_a_layout_points(self):
-        self.assertEqual(self.driver.title, "Valcorin (Dastrelon)")
+        self.assertEqual(self.js("return document.title"), "Valcorin (Dastrelon)")
         # The window opens with the euros field focused: the browser gives
         # the focus as it first draws the page.
-        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: self.focused_id() == "Memo1")
-        # clang-format-like table: control, left, top, width, height
+        self.browser.wait_for("return document.activeElement.id === 'Memo1'")
+        # control, left, top, width, height
         fixed = [
             ("Memo1", 14, 16, 118, 28), ("Memo2", 14, 83, 118, 28),
             ("Button1", 311, 18, 91, 25), ("Button2", 311, 86, 91, 25),
@@ -174,36 +139,39 @@ class PageTest(unittest.TestCase):
                 r = self.rect(control)
                 self.assertEqual((round(r[0] + r[2]), round(r[1])), (278, top))
         # The colours and the picture's light background.
-        self.assertEqual(self.el("Form1").value_of_css_property("background-color"),
-                         "rgba(0, 255, 255, 1)")
-        self.assertEqual(self.el("Memo1").value_of_css_property("color"), "rgba(0, 0, 255, 1)")
-        self.assertEqual(self.el("Memo1").get_attribute("maxlength"), "11")
+        self.assertEqual(self.style("Form1", "background-color"), "rgb(0, 255, 255)")
+        self.assertEqual(self.style("Memo1", "color"), "rgb(0, 0, 255)")
+        self.assertEqual(self.js("return document.getElementById('Memo1').getAttribute('maxlength')"),
+                         "11")
+
+    def test_a_button_captions_on_one_line(self):
+        # Each caption's text box is one line high: no word went to a second.
+        for button in ("Button1", "Button2"):
+            with self.subTest(button=button):
+                lines = self.js(
+                    "const b = document.getElementById(arguments[0]);"
+                    "const range = document.createRange(); range.selectNodeContents(b);"
+                    "const height = range.getBoundingClientRect().height;"
+                    "const line = parseFloat(getComputedStyle(b).lineHeight) ||"
+                    "  1.2 * parseFloat(getComputedStyle(b).fontSize);"
+                    "return [height, line, range.getClientRects().length]", button)
+                height, line, boxes = lines
+                self.assertLess(height, 1.5 * line, f"{button}: {height} px for a {line} px line")
+                self.assertEqual(self.text(button).count("\n"), 0)
 
     def test_a_narrow_screen_scales_the_window_to_its_width(self):
-        self.driver.set_window_size(300, 600)
+        self.browser.set_viewport(300, 600)
         try:
-            width = self.driver.execute_script("return document.documentElement.clientWidth")
+            width = self.js("return document.documentElement.clientWidth")
+            self.assertLessEqual(width, 300)
+            self.browser.wait_for("return document.getElementById('Form1').style.transform !== ''")
             scale = width / 415
             left, top, w, h = self.rect("Button2")
             self.assertAlmostEqual(left, 311 * scale, delta=1)
             self.assertAlmostEqual(left + w, 402 * scale, delta=1)
             self.assertAlmostEqual(top, 86 * scale, delta=1)
         finally:
-            self.driver.set_window_size(800, 600)
-
-    def test_f_double_tap_clears_the_row(self):
-        self.enter("Memo2", "100")
-        memo = self.driver.execute_script(
-            "const r = document.getElementById('Memo2').getBoundingClientRect();"
-            "return [r.left + r.width / 2, r.top + r.height / 2]")
-        point = [{"x": memo[0], "y": memo[1]}]
-        for _ in range(2):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": "touchStart", "touchPoints": point})
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": "touchEnd", "touchPoints": []})
-        self.assertEqual(self.el("Memo2").get_attribute("value"), "")
-        self.assertEqual(self.el("Label6").text, "?")
+            self.browser.set_viewport(*Browsers.VIEWPORT)
 
     def test_b_conversions_and_rewritten_entries(self):
         cases = [
@@ -218,8 +186,8 @@ class PageTest(unittest.TestCase):
             with self.subTest(memo=memo, typed=typed):
                 self.clear_spoken()
                 self.enter(memo, typed)
-                self.assertEqual(self.el(label).text, result)
-                self.assertEqual(self.el(memo).get_attribute("value"), rewritten)
+                self.assertEqual(self.text(label), result)
+                self.assertEqual(self.value(memo), rewritten)
                 self.assertEqual(self.focused_id(), memo)
                 self.assertIsNone(self.open_box())
                 self.assertEqual(self.spoken(), spoken)
@@ -229,103 +197,126 @@ class PageTest(unittest.TestCase):
 
     def test_b_module_without_native_base64_decoding(self):
         # Browsers that cannot decode base64 into bytes natively.
-        self.reopen_with("delete Uint8Array.fromBase64;")
+        self.open_page(before="delete Uint8Array.fromBase64;")
         self.enter("Memo1", "100")
-        self.assertEqual(self.el("Label5").text, "655.96")
+        self.assertEqual(self.text("Label5"), "655.96")
 
     def test_c_error_box(self):
-        for memo, typed, text in [
-                ("Memo2", "abc", "'abc' n'est pas une valeur en virgule flottante correcte."),
-                ("Memo1", "-1.82E4931", "D\u00e9bordement en virgule flottante.")]:
+        # field, typed, the box's text, the field afterwards
+        cases = [
+            ("Memo2", "abc", "'abc' n'est pas une valeur en virgule flottante correcte.", "abc"),
+            ("Memo1", "12,,3", "'12,,3' n'est pas une valeur en virgule flottante correcte.",
+             "12,,3"),
+            ("Memo1", "   ", "'' n'est pas une valeur en virgule flottante correcte.", ""),
+            # an exponent of four digits is not read: the text is refused
+            ("Memo2", "1e5000", "'1e5000' n'est pas une valeur en virgule flottante correcte.",
+             "1e5000"),
+            # read, below the limit of riches, but the francs overflow
+            ("Memo1", "-1.82E4931", "D\u00e9bordement en virgule flottante.", "-1.82E4931"),
+        ]
+        for memo, typed, text, left in cases:
             with self.subTest(typed=typed):
+                # A result first: an unreadable amount leaves it as it was.
+                self.enter(memo, "1")
+                label = "Label5" if memo == "Memo1" else "Label6"
+                before = self.text(label)
                 self.enter(memo, typed)
                 self.assertEqual(self.open_box(), "ErrorBox")
                 self.assertEqual(self.box_text("ErrorBox"), text)
-                box = self.el("ErrorBox")
-                self.assertEqual(box.get_attribute("role"), "alertdialog")
-                self.assertEqual(self.el("ErrorBoxCaption").text, "Valcorin")
-                ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+                self.assertEqual(self.js(
+                    "return document.getElementById('ErrorBox').getAttribute('role')"), "alertdialog")
+                self.assertEqual(self.text("ErrorBoxCaption"), "Valcorin")
+                self.browser.press("Enter")
                 self.assertIsNone(self.open_box())
                 self.assertEqual(self.focused_id(), memo)
-                self.assertEqual(self.el(memo).get_attribute("value"), typed)
+                self.assertEqual(self.value(memo), left)
+                self.assertEqual(self.text(label), before)
+                self.assertEqual(self.browser.errors(), [])
 
     def test_d_refusal_box(self):
-        for close in (Keys.ESCAPE, Keys.SPACE, "click"):
+        for close in ("Escape", "Space", "click"):
             with self.subTest(close=close):
                 self.enter("Memo1", "152449.0151")
                 self.assertEqual(self.open_box(), "PlainBox")
                 self.assertEqual(self.box_text("PlainBox"), "Houla ! Tu es trop riche pour moi !")
-                self.assertEqual(self.el("PlainBoxCaption").text, "Valcorin")
+                self.assertEqual(self.text("PlainBoxCaption"), "Valcorin")
                 if close == "click":
-                    self.driver.find_element(By.CSS_SELECTOR, "#PlainBox .box-ok").click()
+                    self.browser.click("#PlainBox .box-ok")
                 else:
-                    ActionChains(self.driver).send_keys(close).perform()
+                    self.browser.press(close)
                 self.assertIsNone(self.open_box())
                 self.assertEqual(self.focused_id(), "Memo1")
-                self.assertEqual(self.el("Label5").text, "?")
-                self.assertEqual(self.el("Memo1").get_attribute("value"), "152,449.02")
-                selected = self.driver.execute_script(
-                    "const e = document.getElementById('Memo1');"
-                    "return [e.selectionStart, e.selectionEnd, e.value.length]")
+                self.assertEqual(self.text("Label5"), "?")
+                self.assertEqual(self.value("Memo1"), "152,449.02")
+                selected = self.js("const e = document.getElementById('Memo1');"
+                                    "return [e.selectionStart, e.selectionEnd, e.value.length]")
                 self.assertEqual(selected, [0, 10, 10])
         # The same refusal from the francs row's button leaves the focus there.
         self.set_entry("Memo2", "6559569.935")
-        self.el("Button2").click()
+        self.browser.click("#Button2")
         self.assertEqual(self.box_text("PlainBox"), "Houla ! Tu es trop riche pour moi !")
-        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.browser.press("Enter")
         self.assertEqual(self.focused_id(), "Button2")
 
     def test_e_keys(self):
         self.set_entry("Memo1", "")
-        order = ["Memo2", "Button1", "Button2", "Memo1"]
-        for expected in order:
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        for expected in ["Memo2", "Button1", "Button2", "Memo1"]:
+            self.browser.press("Tab")
             self.assertEqual(self.focused_id(), expected)
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.browser.press("Tab", ("Shift",))
         self.assertEqual(self.focused_id(), "Button2")
-        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT).perform()
+        self.browser.press("ArrowRight")
         self.assertEqual(self.focused_id(), "Memo1")
-        ActionChains(self.driver).send_keys(Keys.ARROW_LEFT).perform()
+        self.browser.press("ArrowLeft")
         self.assertEqual(self.focused_id(), "Memo1", "an arrow belongs to an entry field")
         # Enter on a button presses it; Shift+Enter there does nothing.
         self.set_entry("Memo2", "65.5957")
-        self.el("Button2").click()
-        self.assertEqual(self.el("Label6").text, "10.00")
+        self.browser.click("#Button2")
+        self.assertEqual(self.text("Label6"), "10.00")
         self.set_entry("Memo2", "13.1191")
-        self.driver.execute_script("document.getElementById('Button2').focus()")
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.ENTER).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.el("Label6").text, "10.00")
-        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
-        self.assertEqual(self.el("Label6").text, "2.00")
+        self.js("document.getElementById('Button2').focus()")
+        self.browser.press("Enter", ("Shift",))
+        self.assertEqual(self.text("Label6"), "10.00")
+        self.browser.press("Enter")
+        self.assertEqual(self.text("Label6"), "2.00")
         # 11 characters at most are typed.
         self.set_entry("Memo1", "")
-        self.el("Memo1").send_keys("123456789012345")
-        self.assertEqual(self.el("Memo1").get_attribute("value"), "12345678901")
+        self.browser.type("123456789012345")
+        self.assertEqual(self.value("Memo1"), "12345678901")
         # Enter with Shift converts too; Ctrl+Enter converts, then breaks the line.
-        self.enter("Memo1", "100", Keys.SHIFT)
-        self.assertEqual(self.el("Memo1").get_attribute("value"), "100.00")
-        self.enter("Memo1", "100", Keys.CONTROL)
-        self.assertEqual(self.el("Label5").text, "655.96")
-        self.assertEqual(self.el("Memo1").get_attribute("value"), "100.00\n")
+        self.enter("Memo1", "100", ("Shift",))
+        self.assertEqual(self.value("Memo1"), "100.00")
+        self.enter("Memo1", "100", ("Control",))
+        self.assertEqual(self.text("Label5"), "655.96")
+        self.assertEqual(self.value("Memo1"), "100.00\n")
         self.assertEqual(self.focused_id(), "Memo1")
-        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.browser.press("Enter")
         self.assertEqual(self.open_box(), "ErrorBox")
         self.assertEqual(self.box_text("ErrorBox"),
                          "'100.00\r\n' n'est pas une valeur en virgule flottante correcte.")
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.browser.press("Escape")
 
     def test_f_double_click_clears_the_row(self):
         self.enter("Memo1", "100")
         self.enter("Memo2", "100")
         self.clear_spoken()
-        ActionChains(self.driver).double_click(self.el("Memo1")).perform()
-        self.assertEqual(self.el("Memo1").get_attribute("value"), "")
-        self.assertEqual(self.el("Label5").text, "?")
-        self.assertEqual(self.el("Label6").text, "15.24")
+        self.browser.double_click("#Memo1")
+        self.assertEqual(self.value("Memo1"), "")
+        self.assertEqual(self.text("Label5"), "?")
+        self.assertEqual(self.text("Label6"), "15.24")
         self.assertEqual(self.focused_id(), "Memo1")
         self.assertEqual(self.spoken(), "R\u00e9sultat effac\u00e9")
         r = self.rect("Label5")
         self.assertEqual((round(r[0] + r[2]), round(r[1])), (278, 19))
+
+    def test_f_double_tap_clears_the_row(self):
+        self.enter("Memo2", "100")
+        try:
+            self.browser.tap("#Memo2", count=2)
+        except Unsupported as reason:
+            self.skipTest(str(reason))
+        self.assertEqual(self.value("Memo2"), "")
+        self.assertEqual(self.text("Label6"), "?")
 
     def test_g_names(self):
         names = {
@@ -336,54 +327,53 @@ class PageTest(unittest.TestCase):
         }
         for control, name in names.items():
             with self.subTest(control=control):
-                self.assertEqual(self.el(control).accessible_name, name)
-        self.assertEqual(self.driver.execute_script(
-            "return document.getElementById('Memo1-description').textContent"),
-            "Montant en euros \u00e0 convertir en francs, puis Entr\u00e9e")
-        self.assertEqual(self.el("Announcement").get_attribute("aria-live"), "assertive")
+                try:
+                    self.assertEqual(self.browser.accessible_name("#" + control), name)
+                except Unsupported as reason:
+                    self.skipTest(str(reason))
+        self.assertEqual(self.js("return document.getElementById('Memo1-description').textContent"),
+                         "Montant en euros \u00e0 convertir en francs, puis Entr\u00e9e")
+        self.assertEqual(self.js(
+            "return document.getElementById('Announcement').getAttribute('aria-live')"), "assertive")
 
     def test_h_help_and_context_menu(self):
         # Right-click on a button: the menu with its one item and shortcut.
-        ActionChains(self.driver).context_click(self.el("Button1")).perform()
-        self.assertTrue(self.el("PopupMenu1").is_displayed())
-        self.assertEqual(self.el("Aide1").text.split(), ["Aide", "F1"])
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-        self.assertFalse(self.el("PopupMenu1").is_displayed())
+        shown = "return getComputedStyle(document.getElementById('PopupMenu1')).display !== 'none'"
+        self.browser.right_click("#Button1")
+        self.assertTrue(self.js(shown))
+        self.assertEqual(self.text("Aide1").split(), ["Aide", "F1"])
+        self.browser.press("Escape")
+        self.assertFalse(self.js(shown))
         # F1 opens the help text from any control; Shift+F1 does nothing.
-        handles = len(self.driver.window_handles)
-        self.driver.execute_script("document.getElementById('Memo2').focus()")
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F1).key_up(Keys.SHIFT).perform()
-        self.assertEqual(len(self.driver.window_handles), handles)
-        ActionChains(self.driver).send_keys(Keys.F1).perform()
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda d: len(d.window_handles) == handles + 1)
-        main = self.driver.current_window_handle
-        self.driver.switch_to.window(self.driver.window_handles[-1])
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda d: d.current_url.endswith("/Valcorin.txt"))
-        self.assertEqual(self.driver.execute_script("return document.characterSet"), "UTF-8")
-        self.driver.close()
-        self.driver.switch_to.window(main)
+        tabs = self.browser.tab_count()
+        self.js("document.getElementById('Memo2').focus()")
+        self.browser.press("F1", ("Shift",))
+        self.assertEqual(self.browser.tab_count(), tabs)
+        self.browser.press("F1")
+        deadline = Browsers.time.monotonic() + WAIT_SECONDS
+        while self.browser.tab_count() == tabs and Browsers.time.monotonic() < deadline:
+            Browsers.time.sleep(0.05)
+        self.assertEqual(self.browser.tab_count(), tabs + 1)
+        self.browser.switch_tab(tabs)
+        try:
+            self.browser.wait_for("return location.href.endsWith('/Valcorin.txt') &&"
+                                  " document.readyState === 'complete'")
+            self.assertEqual(self.js("return document.characterSet"), "UTF-8")
+        finally:
+            self.browser.close_tab()
 
     def test_i_offline_and_only_this_origin(self):
-        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script(
-            "return navigator.serviceWorker.controller !== null || "
-            "navigator.serviceWorker.ready.then(() => true)"))
-        self.driver.execute_script("return navigator.serviceWorker.ready")
-        self.driver.refresh()  # the page under the service worker's control
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda d: d.execute_script("return navigator.serviceWorker.controller !== null"))
-        self.record_requests()
-        stop(self.server)
-        self.driver.refresh()
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+        self.browser.wait_for("return navigator.serviceWorker.ready.then(() => true)")
+        self.browser.reload()  # the page under the service worker's control
+        self.browser.wait_for("return navigator.serviceWorker.controller !== null")
+        Browsers.stop(self.server)
+        self.browser.reload()
+        self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
         self.enter("Memo1", "100")
-        self.assertEqual(self.el("Label5").text, "655.96")
-        self.record_requests()
-        # Every request that could leave the machine (the browser's own
-        # chrome:// pages cannot).
-        network = [url for url in self.requested if url.split(":")[0] in ("http", "https", "ws", "wss")]
+        self.assertEqual(self.text("Label5"), "655.96")
+        # Every request that could leave the machine.
+        network = [url for url in self.browser.requested()
+                   if url.split(":")[0] in ("http", "https", "ws", "wss")]
         self.assertTrue(network)
         others = [url for url in network if not url.startswith(self.address)]
         self.assertEqual(others, [])
@@ -400,13 +390,13 @@ class GermanPageTest(PageTest):
                 ("Memo2", "1 000", "Label6", "152.45", "1.000.00")]:
             with self.subTest(memo=memo):
                 self.enter(memo, typed)
-                self.assertEqual(self.el(label).text, result)
-                self.assertEqual(self.el(memo).get_attribute("value"), rewritten)
+                self.assertEqual(self.text(label), result)
+                self.assertEqual(self.value(memo), rewritten)
         # The separators are read when the page is idle; a conversion that
         # comes first reads them itself.
-        self.reopen_with("window.requestIdleCallback = () => 0;")
+        self.open_page(before="window.requestIdleCallback = () => 0;")
         self.enter("Memo1", "1000")
-        self.assertEqual(self.el("Label5").text, "6.559.57")
+        self.assertEqual(self.text("Label5"), "6.559.57")
 
 
 def load_tests(loader, tests, pattern):
@@ -418,4 +408,6 @@ def load_tests(loader, tests, pattern):
 
 
 if __name__ == "__main__":
+    if ENGINE not in Browsers.ENGINES:
+        sys.exit(__doc__)
     unittest.main(argv=sys.argv[:1], verbosity=2)

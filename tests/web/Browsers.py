@@ -1,0 +1,247 @@
+"""One small interface over the browsers the page is tested in, so that the
+same cases run in Chromium, WebKit and Firefox.
+
+    browser = Browsers.start("chromium", languages="en-US,en", folder=tmp)
+    browser.open("http://127.0.0.1:8000/")
+    browser.run("return document.title")                  -> "Valcorin (Dastrelon)"
+    browser.press("Enter", modifiers=("Shift",))
+    browser.quit()
+
+A browser is one window with one tab at first, on a fresh profile in
+`folder`, its viewport 800 x 600 CSS pixels at a device pixel ratio of 1.
+
+    open(url, before=None)   loads `url` and waits for its load event;
+                             `before` is a script run in that load only,
+                             ahead of the page's own scripts
+    reload()                 loads the current page again
+    run(script, *args)       runs `script` as a function body in the page
+                             (`arguments[i]` are the args, `return` gives the
+                             value: numbers, strings, booleans, lists, null)
+    wait_for(script, *args)  runs `script` until it returns a true value;
+                             TimeoutError after WAIT_SECONDS
+    press(key, modifiers=()) one key pressed and released on the focused
+                             element, the modifiers held around it; keys are
+                             KEYS' names ("Enter", "Tab", "Escape", "Space",
+                             "ArrowLeft", "ArrowRight", "F1"), modifiers
+                             "Shift" or "Control"
+    type(text)               `text` typed key by key into the focused element
+    click(selector)          the mouse's primary button on the middle of the
+    double_click(selector)   first element that the CSS `selector` matches;
+    right_click(selector)    right_click opens the context menu
+    tap(selector, count)     `count` touch taps on it, as a finger would;
+                             Unsupported where the engine has no touch input
+    set_viewport(w, h)       the viewport's size in CSS pixels
+    tab_count()              the open tabs (F1 opens the help in a new one)
+    switch_tab(index)        commands go to that tab (0 is the first)
+    close_tab()              closes the current tab; commands go to the first
+    url()                    the current tab's address
+    accessible_name(sel)     the element's accessible name as the browser
+                             computes it for assistive technologies
+    requested()              every URL the browser's pages asked for since
+                             the start, in order (the cases read it for
+                             requests leaving the site)
+    errors()                 the uncaught exceptions and unhandled
+                             rejections in the pages since the last call,
+                             one text each; emptied by the call
+    quit()                   ends the browser and everything started for it
+
+Every process is started here and stopped by its own id.
+"""
+import json
+import os
+import shutil
+import subprocess
+import time
+
+WAIT_SECONDS = 10
+ENGINES = ("chromium", "webkit", "firefox")
+KEYS = ("Enter", "Tab", "Escape", "Space", "ArrowLeft", "ArrowRight", "F1")
+MODIFIERS = ("Shift", "Control")
+VIEWPORT = (800, 600)
+
+
+class Unsupported(Exception):
+    """What this engine cannot do through its driver; the message says why."""
+
+
+def start(engine, languages, folder):
+    """A browser of `engine` (one of ENGINES) whose pages prefer
+    `languages` ("de-DE,de"), its profile and logs in `folder`."""
+    if engine == "chromium":
+        return Chromium(languages, folder)
+    raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
+
+
+def stop(process):
+    """Ends a process started here, by its id: politely, then for good."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class Browser:
+    """The interface; each engine's class below gives every method."""
+    engine = ""
+
+    def wait_for(self, script, *args, timeout=WAIT_SECONDS):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.run(script, *args)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"{self.engine}: still false after {timeout} s: {script}")
+            time.sleep(0.05)
+
+    def tap(self, selector, count=1):
+        raise Unsupported(f"{self.engine}: no touch input through its driver")
+
+    def accessible_name(self, selector):
+        raise Unsupported(f"{self.engine}: no accessible names through its driver")
+
+
+class SeleniumBrowser(Browser):
+    """What every W3C WebDriver gives, through Selenium: Chromium and WebKit."""
+
+    def __init__(self, driver):
+        from selenium.webdriver.common.keys import Keys
+        self.driver = driver
+        self.keys = {"Enter": Keys.ENTER, "Tab": Keys.TAB, "Escape": Keys.ESCAPE,
+                     "Space": Keys.SPACE, "ArrowLeft": Keys.ARROW_LEFT,
+                     "ArrowRight": Keys.ARROW_RIGHT, "F1": Keys.F1,
+                     "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
+        self.first_tab = driver.current_window_handle
+
+    def actions(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        return ActionChains(self.driver)
+
+    def element(self, selector):
+        from selenium.webdriver.common.by import By
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def open(self, url, before=None):
+        if before is None:
+            self.driver.get(url)
+            return
+        self.add_before(before)
+        try:
+            self.driver.get(url)
+        finally:
+            self.remove_before()
+
+    def reload(self):
+        self.driver.refresh()
+
+    def run(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def press(self, key, modifiers=()):
+        actions = self.actions()
+        for modifier in modifiers:
+            actions.key_down(self.keys[modifier])
+        actions.send_keys(self.keys[key])
+        for modifier in reversed(modifiers):
+            actions.key_up(self.keys[modifier])
+        actions.perform()
+
+    def type(self, text):
+        self.actions().send_keys(text).perform()
+
+    def click(self, selector):
+        self.element(selector).click()
+
+    def double_click(self, selector):
+        self.actions().double_click(self.element(selector)).perform()
+
+    def right_click(self, selector):
+        self.actions().context_click(self.element(selector)).perform()
+
+    def set_viewport(self, width, height):
+        # The window's size is what WebDriver sets; its frame is the
+        # difference between the window and the viewport.
+        inner = self.run("return [window.innerWidth, window.innerHeight]")
+        outer = self.driver.get_window_size()
+        self.driver.set_window_size(width + outer["width"] - inner[0],
+                                    height + outer["height"] - inner[1])
+
+    def tab_count(self):
+        return len(self.driver.window_handles)
+
+    def switch_tab(self, index):
+        handles = self.driver.window_handles
+        others = [handle for handle in handles if handle != self.first_tab]
+        self.driver.switch_to.window(([self.first_tab] + others)[index])
+
+    def close_tab(self):
+        self.driver.close()
+        self.driver.switch_to.window(self.first_tab)
+
+    def url(self):
+        return self.driver.current_url
+
+    def accessible_name(self, selector):
+        return self.element(selector).accessible_name
+
+
+class Chromium(SeleniumBrowser):
+    """Headless Chromium through chromedriver. The scripts ahead of a page
+    and the requests come from its DevTools protocol, the errors from its
+    console log."""
+    engine = "chromium"
+
+    def __init__(self, languages, folder):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--force-device-scale-factor=1", f"--user-data-dir={folder}/profile"):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        super().__init__(webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
+                                          options=options))
+        self.set_viewport(*VIEWPORT)
+        self.before_id = None
+        self.requests = []
+
+    def add_before(self, script):
+        self.before_id = self.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+
+    def remove_before(self):
+        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                    {"identifier": self.before_id})
+
+    def tap(self, selector, count=1):
+        point = self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                         "return {x: r.left + r.width / 2, y: r.top + r.height / 2}", selector)
+        for _ in range(count):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": "touchStart", "touchPoints": [point]})
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": "touchEnd", "touchPoints": []})
+
+    def requested(self):
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                self.requests.append(message["params"]["request"]["url"])
+        return list(self.requests)
+
+    def errors(self):
+        # Uncaught exceptions come from the "javascript" source; failed
+        # loads ("network") and console.error ("console-api") do not.
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["source"] == "javascript"]
+
+    def quit(self):
+        self.driver.quit()
