@@ -3,10 +3,14 @@
 every control stands, both rows' conversions and rewritten entries, both
 boxes, the keys, the double-click and the double tap, the spoken results,
 the help, a reload with the server gone (the service worker), no request to
-another origin, and no uncaught exception after any case.
+another origin, and no uncaught exception and no request answered 404 after
+any case. The site is served as a plain static host serves it: text with no
+charset, none of the headers the site asks hosts for.
 
     PageTest.py ENGINE SITE_DIR       ENGINE: chromium, webkit or firefox
 """
+import json
+import re
 import shutil
 import subprocess
 import sys
@@ -24,11 +28,25 @@ ANNOUNCE_WAIT_SECONDS = 2
 ENGINE, SITE = (sys.argv[1], sys.argv[2]) if len(sys.argv) == 3 else (None, None)
 
 
-def start_server(site):
-    """The site on 127.0.0.1 on a free port; gives the process and the address."""
-    server = subprocess.Popen(["/usr/bin/python3", str(SERVER), site], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
+# The server's log line of a request and its status: "GET /sw.js HTTP/1.1" 200 -
+LOGGED_REQUEST = re.compile(r'^"(\S+) (\S+) [^"]*" (\d{3}) ', re.M)
+
+
+def start_server(site, log):
+    """The site on 127.0.0.1 on a free port, as a plain host serves it, each
+    request logged with its status in the file `log`; gives the process and
+    the address."""
+    with open(log, "w") as log_file:
+        server = subprocess.Popen(["/usr/bin/python3", str(SERVER), "--plain", site],
+                                  stdout=subprocess.PIPE, stderr=log_file, text=True)
     return server, server.stdout.readline().strip()
+
+
+def site_files():
+    """The files the service worker keeps, as it names them, the page's
+    address "./" left out."""
+    found = re.search(r"const SiteFiles = (\[.*?\]);", (Path(SITE) / "sw.js").read_text())
+    return [name for name in json.loads(found.group(1)) if name != "./"]
 
 
 class PageTest(unittest.TestCase):
@@ -36,8 +54,9 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.address = start_server(SITE)
         cls.folder = tempfile.mkdtemp(prefix=f"valcorin-{ENGINE}-")
+        cls.server_log, cls.log_read = Path(cls.folder) / "server.log", 0
+        cls.server, cls.address = start_server(SITE, cls.server_log)
         try:
             cls.browser = Browsers.start(ENGINE, cls.languages, cls.folder)
         except BaseException:
@@ -53,8 +72,21 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def tearDown(self):
-        # Whatever a case typed, the page raised nothing it did not catch.
+        # Whatever a case typed, the page raised nothing it did not catch,
+        # and neither the page nor the help asked for a file not there.
         self.assertEqual(self.browser.errors(), [])
+        self.assertEqual([request for request in self.served() if request[2] == "404"], [])
+
+    @classmethod
+    def served(cls):
+        """The requests the server answered since the last call: method,
+        path and status."""
+        log = cls.server_log.read_text()
+        # Only whole lines: the server may be writing the next one.
+        end = log.rfind("\n", cls.log_read) + 1
+        requests = LOGGED_REQUEST.findall(log[cls.log_read:end]) if end > cls.log_read else []
+        cls.log_read = max(cls.log_read, end)
+        return requests
 
     @classmethod
     def open_page(cls, before=None):
@@ -349,18 +381,31 @@ class PageTest(unittest.TestCase):
         self.js("document.getElementById('Memo2').focus()")
         self.browser.press("F1", ("Shift",))
         self.assertEqual(self.browser.tab_count(), tabs)
+        self.open_help()
+        try:
+            self.assert_help_reads_right()
+        finally:
+            self.browser.close_tab()
+
+    def open_help(self):
+        """F1 from the focused control; commands go to the help's new tab."""
+        tabs = self.browser.tab_count()
         self.browser.press("F1")
         deadline = Browsers.time.monotonic() + WAIT_SECONDS
         while self.browser.tab_count() == tabs and Browsers.time.monotonic() < deadline:
             Browsers.time.sleep(0.05)
         self.assertEqual(self.browser.tab_count(), tabs + 1)
         self.browser.switch_tab(tabs)
-        try:
-            self.browser.wait_for("return location.href.endsWith('/Valcorin.txt') &&"
-                                  " document.readyState === 'complete'")
-            self.assertEqual(self.js("return document.characterSet"), "UTF-8")
-        finally:
-            self.browser.close_tab()
+
+    def assert_help_reads_right(self):
+        """The help tab shows the text as written, from a host that sends
+        it with no charset."""
+        self.browser.wait_for("return location.href.endsWith('/Valcorin.txt') &&"
+                              " document.readyState === 'complete'")
+        self.assertEqual(self.js("return document.characterSet"), "UTF-8")
+        text = self.js("return document.body.textContent")
+        self.assertIn("fran\u00e7ais", text)
+        self.assertTrue(text.startswith("VALCORIN"), "the byte-order mark is not shown")
 
     def test_i_offline_and_only_this_origin(self):
         self.browser.wait_for("return navigator.serviceWorker.ready.then(() => true)")
@@ -371,6 +416,22 @@ class PageTest(unittest.TestCase):
         self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
         self.enter("Memo1", "100")
         self.assertEqual(self.text("Label5"), "655.96")
+        # Every file of the site, whoever asks for it (the favicon is asked
+        # for by the help's tab, through the worker in some engines), comes
+        # whole from the worker's cache.
+        files = site_files()
+        self.assertIn("favicon.ico", files)
+        answers = self.js(
+            "return Promise.all(arguments[0].map((name) => fetch(name).then("
+            "  (r) => r.arrayBuffer().then((body) => [name, r.status, body.byteLength]),"
+            "  (error) => [name, String(error), 0])))", files)
+        self.assertEqual(answers, [[name, 200, (Path(SITE) / name).stat().st_size] for name in files])
+        # The help too, read right.
+        self.open_help()
+        try:
+            self.assert_help_reads_right()
+        finally:
+            self.browser.close_tab()
         # Every request that could leave the machine.
         network = [url for url in self.browser.requested()
                    if url.split(":")[0] in ("http", "https", "ws", "wss")]
