@@ -73,8 +73,12 @@ def first_visit(url, ready_script, settle_seconds):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+# The hosts' header files, which the hosts read and do not serve.
+HOST_FILES = {"_headers", ".htaccess"}
+
+
 def site_weight(site):
-    files = [path for path in Path(site).rglob("*") if path.is_file()]
+    files = [path for path in Path(site).rglob("*") if path.is_file() and path.name not in HOST_FILES]
     raw = sum(path.stat().st_size for path in files)
     gzipped = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
     brotlied = sum(len(brotli.compress(path.read_bytes(), quality=11)) for path in files)
