@@ -89,9 +89,11 @@ def htaccess_file(policy):
         '  Header always set X-Content-Type-Options "nosniff"',
         '  Header always set X-Frame-Options "DENY"',
         '  Header set Cache-Control "no-cache"',
-        f'  <Files "{PAGE}">',
+        # The page by either of its addresses: a <Files> section might miss
+        # the folder's address, which Apache answers with the page.
+        f'  <If "%{{REQUEST_URI}} =~ m#/({PAGE.replace(".", chr(92) + ".")})?$#">',
         f'    Header set Content-Security-Policy "{policy}"',
-        "  </Files>",
+        "  </If>",
         "</IfModule>",
         "<IfModule mod_deflate.c>",
         f"  AddOutputFilterByType DEFLATE {' '.join(COMPRESSED_TYPES)}",

@@ -143,7 +143,15 @@ class HostHeadersTest(unittest.TestCase):
 
     def test_htaccess(self):
         text = (SITE / ".htaccess").read_text()
-        page_rules = re.search(r'<Files "index.html">(.*?)</Files>', text, re.S).group(1)
+        # The policy goes with the page by both its addresses, in the site's
+        # folder or at the host's root, and with nothing else.
+        condition, page_rules = re.search(r'<If "%\{REQUEST_URI\} =~ m#([^#]*)#">(.*?)</If>', text,
+                                          re.S).groups()
+        for address, is_page in [("/", True), ("/index.html", True), ("/valcorin/", True),
+                                 ("/valcorin/index.html", True), ("/Valcorin.txt", False),
+                                 ("/sw.js", False), ("/index.html.bak", False)]:
+            with self.subTest(address=address):
+                self.assertEqual(bool(re.search(condition, address)), is_page)
         policy = re.search(r'Header set Content-Security-Policy "([^"]*)"', page_rules).group(1)
         self.assert_policy(policy)
         for line in ('Header always set X-Content-Type-Options "nosniff"',
