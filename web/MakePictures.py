@@ -39,10 +39,10 @@ def png(picture):
 def ico(png_bytes, size):
     """An icon file holding one PNG picture, as every browser reads it: the
     header (reserved, type 1 = icon, one image), then the image's entry
-    (width, height, no palette, reserved, one plane, 32 bits a pixel, its
-    length and where it starts)."""
+    (width and height, 256 written as 0; no palette; reserved; one plane;
+    24 bits a pixel, as the PNG is RGB; its length and where it starts)."""
     header = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(png_bytes),
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 24, len(png_bytes),
                         len(header) + 16)
     return header + entry + png_bytes
 

@@ -97,7 +97,7 @@ class FaviconTest(unittest.TestCase):
         reserved, kind, count = struct.unpack_from("<HHH", icon, 0)
         self.assertEqual((reserved, kind, count), (0, 1, 1))
         width, height, _, _, planes, bits, length, offset = struct.unpack_from("<BBBBHHII", icon, 6)
-        self.assertEqual((width, height, planes, bits), (32, 32, 1, 32))
+        self.assertEqual((width, height, planes, bits), (32, 32, 1, 24))
         self.assertEqual((offset, offset + length), (22, len(icon)))
         self.assertEqual(icon[offset:], (SITE / "icon-32.png").read_bytes())
 
