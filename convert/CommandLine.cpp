@@ -202,7 +202,8 @@ std::string HelpText() {
   return Translated(R"(Usage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]...
 Converts amounts between euros and French francs at 6.55957 francs to one
 euro, with the results the Valcorin window shows: two decimals, rounded half
-away from zero, refused above 152449.015 euros or 6559569.934404 francs.
+away from zero. Amounts above 152449.015 euros or 6559569.934404 francs are
+refused.
 
   -f, --to-francs              read euros, write francs
   -e, --to-euros               read francs, write euros

@@ -5,8 +5,12 @@
 #   scripts/build-web.sh            build-wasm32-emscripten/web/site
 #   scripts/build-web.sh DIR        the same, then copied into DIR
 # The build tree is the one scripts/cross-test.sh wasm32-emscripten uses.
+# Installs what it needs when some of it is missing, as scripts/run.sh does
+# (through sudo unless run as root); only the folder goes to standard output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --web >&2
 
 build=build-wasm32-emscripten
 # Debian's emscripten finds its JavaScript parser (acorn) here.

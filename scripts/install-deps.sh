@@ -9,7 +9,11 @@
 #   scripts/install-deps.sh --package  only what building the package needs
 #                                      (scripts/package.sh)
 #   scripts/install-deps.sh --web      only what building and serving the web
-#                                      site needs (scripts/run-web.sh)
+#                                      site needs (scripts/build-web.sh,
+#                                      scripts/run-web.sh)
+#   scripts/install-deps.sh --windows  only what cross-building the Windows
+#                                      installer needs
+#                                      (scripts/package-windows.sh)
 #   scripts/install-deps.sh --missing  only list what is missing of everything
 #
 # Installing needs root: run as another user, it says what it installs and
@@ -31,6 +35,10 @@ run_packages=(
 web_packages=(
   cmake ninja-build emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2
 )
+# The Windows installer: the window and valcorin-convert cross-built with
+# MinGW-w64 (their icon and pictures made with Python), and makensis with
+# its 64-bit stubs.
+windows_packages=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix nsis)
 # Making the package and checking it, besides building the program.
 package_packages=(dpkg-dev lintian)
 # The tests, benchmarks and fuzzing; the window on a real X server.
@@ -41,20 +49,19 @@ test_packages=(
   locales
   time
   # The cross builds of the core and its tests: aarch64 Linux run under
-  # qemu-user, Windows x86-64 (MinGW-w64) run under Wine, each with a
-  # GoogleTest built from Debian's sources. The arm64 C library brings the
-  # iconv modules that the separators' conversion loads under qemu; the
-  # arm64 Google Benchmark times the core there (scripts/bench-emulated.sh).
+  # qemu-user, Windows x86-64 (MinGW-w64, among the installer's packages
+  # above) run under Wine, each with a GoogleTest built from Debian's
+  # sources. The arm64 C library brings the iconv modules that the
+  # separators' conversion loads under qemu; the arm64 Google Benchmark
+  # times the core there (scripts/bench-emulated.sh).
   g++-aarch64-linux-gnu qemu-user libc6:arm64 libbenchmark-dev:arm64
-  g++-mingw-w64-x86-64-posix wine64
+  wine64
   # The Windows window's font under Wine, "MS Sans Serif".
   fonts-wine
   googletest
   # The checks on the package's desktop files, and hardening-check on its
   # programs.
   desktop-file-utils appstream devscripts
-  # The Windows installer: makensis, with its 64-bit stubs.
-  nsis
   # The formatting check.
   clang-format
   # The window read by the Orca screen reader (tests/ui/OrcaSpeechTest.sh):
@@ -92,15 +99,17 @@ need_root() {
   fi
 }
 
-packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}" "${test_packages[@]}")
+packages=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}"
+  "${test_packages[@]}")
 with_tests=1
 case ${1:-} in
   --missing) missing_packages "${packages[@]}"; exit 0 ;;
   --run) packages=("${run_packages[@]}"); with_tests=0 ;;
   --package) packages=("${run_packages[@]}" "${package_packages[@]}"); with_tests=0 ;;
   --web) packages=("${web_packages[@]}"); with_tests=0 ;;
+  --windows) packages=("${windows_packages[@]}"); with_tests=0 ;;
   "") ;;
-  *) echo "usage: $0 [--run | --package | --web | --missing]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--run | --package | --web | --windows | --missing]" >&2; exit 2 ;;
 esac
 
 mapfile -t missing < <(missing_packages "${packages[@]}")

@@ -6,10 +6,14 @@
 # lands in the repository's root. On Windows:
 #   Valcorin-<version>-win64.exe        install (asks where, offers the licence)
 #   Valcorin-<version>-win64.exe /S     install silently into Program Files\Valcorin
-# Needs the cross compiler and nsis (scripts/install-deps.sh installs both).
-# docs/windows-installer.md says what it installs and how it is tested.
+# Installs what it needs when some of it is missing (the cross compiler and
+# nsis, through scripts/install-deps.sh --windows; through sudo unless run
+# as root). docs/windows-installer.md says what it installs and how it is
+# tested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh --windows
 
 build=build-windows-package
 rm -rf "$build"

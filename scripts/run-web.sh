@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --web
+# build-web.sh installs what is missing first.
 site=$(scripts/build-web.sh)
 exec /usr/bin/python3 scripts/web-server.py "$site" "${1:-8000}"

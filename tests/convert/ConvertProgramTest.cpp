@@ -648,8 +648,9 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
 
 namespace {
 
-// The program's own texts in French under a French locale; the window's
-// messages as they are, in French whatever the locale.
+// The program's own texts in French under a French locale, a no-break space
+// before the colon and inside the quotes; the window's messages as they
+// are, in French whatever the locale.
 TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
   UseCatalogues(VALCORIN_TEST_CATALOGUES);
   const std::string before = std::setlocale(LC_MESSAGES, nullptr);
@@ -663,13 +664,13 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
       {{"-f", "--bogus"},
        "",
        2,
-       "valcorin-convert: option inconnue « --bogus »\n"
-       "Essayez « valcorin-convert --help ».\n"},
-      {{"-f", "1", "abc"}, "", 1, "valcorin-convert: argument 2 : 'abc'" + NotAnAmount + "\n"},
+       "valcorin-convert: option inconnue «\u00A0--bogus\u00A0»\n"
+       "Essayez «\u00A0valcorin-convert --help\u00A0».\n"},
+      {{"-f", "1", "abc"}, "", 1, "valcorin-convert: argument 2\u00A0: 'abc'" + NotAnAmount + "\n"},
       {{"-e"},
        "1\n" + std::string(70000, '1') + "\n",
        1,
-       "valcorin-convert: ligne 2 : plus longue que 65536 octets, non lue\n"},
+       "valcorin-convert: ligne 2\u00A0: plus longue que 65536 octets, non lue\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.errors);
@@ -677,7 +678,7 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.errors, c.errors);
   }
-  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation : valcorin-convert"));
+  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation\u00A0: valcorin-convert"));
   std::setlocale(LC_MESSAGES, before.c_str());
   EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
 }

@@ -62,10 +62,11 @@ run() {
 }
 
 # Each locale, the first line of --help, and the line about a refused
-# amount (the window's message is French in both).
+# amount (the window's message is French in both). French puts a no-break
+# space (U+00A0, in UTF-8 C2 A0) before the colon.
 refusal='Houla ! Tu es trop riche pour moi !'
 cases=(
-  $'fr_FR.UTF-8\tUtilisation : valcorin-convert --to-francs|--to-euros [OPTION]... [MONTANT]...\tvalcorin-convert: argument 1 : '"$refusal"
+  $'fr_FR.UTF-8\tUtilisation\xc2\xa0: valcorin-convert --to-francs|--to-euros [OPTION]... [MONTANT]...\tvalcorin-convert: argument 1\xc2\xa0: '"$refusal"
   $'en_US.UTF-8\tUsage: valcorin-convert --to-francs|--to-euros [OPTION]... [AMOUNT]...\tvalcorin-convert: argument 1: '"$refusal"
 )
 for case in "${cases[@]}"; do

@@ -9,6 +9,11 @@
 // with the typed text and the messages in French quotes; the wording around
 // them may change freely. A line that holds the arrow but cannot be read as
 // an example fails, so an example cannot slip past the check unread.
+//
+// The text is French and spaced as French wants it: a no-break space (U+00A0)
+// before ; : ! ? and inside « », so that a viewer re-wrapping the text never
+// leaves a mark alone at the start of a line. The program's own texts keep
+// their ordinary spaces, exactly as the program shows them.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -24,6 +29,9 @@
 namespace {
 
 const QString Arrow = QStringLiteral("\u2192");
+
+// \s matches the no-break spaces inside the quotes too.
+constexpr auto Unicode = QRegularExpression::UseUnicodePropertiesOption;
 
 // The examples are written with the separators the program uses when the
 // user's settings give no thousands separator of one character.
@@ -51,12 +59,14 @@ bool IsEuros(const QString& unit) { return unit.startsWith(QStringLiteral("euro"
 Example ReadExample(const QString& line) {
   static const QRegularExpression typedPart(
       QStringLiteral("\u00AB\\s*(?<typed>[^\u00BB]*?)\\s*\u00BB\\s*(?<unit>euros?|francs?)\\s*"
-                     "\u2192\\s*(?<outcome>.*)$"));
+                     "\u2192\\s*(?<outcome>.*)$"),
+      Unicode);
   static const QRegularExpression messageOutcome(
-      QStringLiteral("^\u00AB\\s*(?<message>[^\u00BB]*?)\\s*\u00BB"));
+      QStringLiteral("^\u00AB\\s*(?<message>[^\u00BB]*?)\\s*\u00BB"), Unicode);
   static const QRegularExpression resultOutcome(
       QStringLiteral("^(?<result>[-0-9.,E]+)\\s+(?<unit>euros?|francs?)(?:[^\u00AB]*\u00AB\\s*(?<"
-                     "rewritten>[^\u00BB]*?)\\s*\u00BB)?"));
+                     "rewritten>[^\u00BB]*?)\\s*\u00BB)?"),
+      Unicode);
   Example example;
   const QRegularExpressionMatch typed = typedPart.match(line);
   if (!typed.hasMatch()) {
@@ -136,6 +146,7 @@ class HelpTextTest : public QObject {
   void examplesShowWhatTheProgramShows_data();
   void examplesShowWhatTheProgramShows();
   void examplesCoverBothRowsAndEveryOutcome();
+  void keepsFrenchMarksOnTheirLine();
 };
 
 void HelpTextTest::isUtf8WithoutByteOrderMark() {
@@ -194,6 +205,24 @@ void HelpTextTest::examplesCoverBothRowsAndEveryOutcome() {
   QVERIFY2(francsResult, "no conversion example in the francs row");
   QVERIFY2(refusal, "no refusal example");
   QVERIFY2(error, "no error example");
+}
+
+// An ordinary space before ; : ! ? or inside « », or a line that starts with
+// one of these marks or ends with «, lets a re-wrapping viewer break the line
+// there. Only the program's own text, quoted as it shows it, keeps its spaces.
+void HelpTextTest::keepsFrenchMarksOnTheirLine() {
+  static const QRegularExpression breakableMark(
+      QStringLiteral(" [;:!?]|\u00AB | \u00BB|\u00AB$|^\\s*[;:!?\u00BB]"), Unicode);
+  const QStringList lines = HelpText().split(QLatin1Char('\n'));
+  QStringList faults;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line =
+        QString(lines[i]).replace(QString::fromLatin1(TooRichMessage), QStringLiteral("TEXT"));
+    if (line.contains(breakableMark)) {
+      faults.append(QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i]));
+    }
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(HelpTextTest)

@@ -52,6 +52,7 @@ import os
 import shutil
 import subprocess
 import time
+from pathlib import Path
 
 WAIT_SECONDS = 10
 ENGINES = ("chromium", "webkit", "firefox")
@@ -69,19 +70,25 @@ def start(engine, languages, folder):
     `languages` ("de-DE,de"), its profile and logs in `folder`."""
     if engine == "chromium":
         return Chromium(languages, folder)
+    if engine == "webkit":
+        return WebKit(languages, folder)
+    if engine == "firefox":
+        return Firefox(languages, folder)
     raise ValueError(f"unknown engine {engine!r}; one of {', '.join(ENGINES)}")
 
 
 def stop(process):
     """Ends a process started here, by its id: politely, then for good."""
-    if process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    for pipe in (process.stdin, process.stdout):
+        if pipe is not None:
+            pipe.close()
 
 
 class Browser:
@@ -245,3 +252,200 @@ class Chromium(SeleniumBrowser):
 
     def quit(self):
         self.driver.quit()
+
+
+def start_xvfb(folder):
+    """An X server of our own for a browser that needs one; gives the
+    process and its display."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["/usr/bin/Xvfb", "-displayfd", str(write), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as displays:
+        display = displays.readline().strip()
+    if not display:
+        stop(xvfb)
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+class WebKit(SeleniumBrowser):
+    """WebKitGTK through WebKitWebDriver, in the small browser of
+    WebKitTestBrowser.py on an X server of its own: that browser writes the
+    console to a file and adds the scripts ahead of a page. The requests are
+    the pages' own resource timing, gathered before each navigation."""
+    engine = "webkit"
+    browser = Path(__file__).resolve().parent / "WebKitTestBrowser.py"
+
+    def __init__(self, languages, folder):
+        from selenium import webdriver
+        from selenium.webdriver.webkitgtk.options import Options
+        from selenium.webdriver.webkitgtk.service import Service
+        self.folder = Path(folder)
+        self.xvfb, display = start_xvfb(folder)
+        self.service = None
+        try:
+            env = dict(os.environ, DISPLAY=display, GDK_BACKEND="x11")
+            self.service = Service("/usr/bin/WebKitWebDriver", env=env,
+                                   log_path=str(self.folder / "driver.log"))
+            self.service.start()
+            options = Options()
+            options.binary_location = str(self.browser)
+            options.add_argument("--automation")
+            options.add_argument(f"--profile={folder}")
+            options.add_argument(f"--languages={languages}")
+            options.set_capability("browserName", "ValcorinWebKitTestBrowser")
+            super().__init__(webdriver.Remote(command_executor=self.service.service_url,
+                                              options=options))
+        except BaseException:
+            self.stop_service()
+            raise
+        self.set_viewport(*VIEWPORT)
+        self.console_read = 0
+        self.requests = []
+
+    def add_before(self, script):
+        (self.folder / "before.js").write_text(script, encoding="utf-8")
+
+    def remove_before(self):
+        (self.folder / "before.js").unlink()
+
+    def gather_requests(self):
+        try:
+            self.requests += self.run(
+                "return performance.getEntriesByType('navigation')"
+                ".concat(performance.getEntriesByType('resource')).map((entry) => entry.name)")
+        except Exception:  # a page that is gone has nothing more to give
+            pass
+
+    def open(self, url, before=None):
+        self.gather_requests()
+        super().open(url, before)
+
+    def reload(self):
+        self.gather_requests()
+        super().reload()
+
+    def requested(self):
+        self.gather_requests()
+        return list(dict.fromkeys(self.requests))
+
+    def errors(self):
+        with open(self.folder / "console.log", encoding="utf-8", errors="replace") as console:
+            console.seek(self.console_read)
+            lines = console.read()
+            self.console_read = console.tell()
+        # "[URL:line:column: ]CONSOLE JS ERROR text" for what the page did
+        # not catch; console.error() writes "CONSOLE ERROR".
+        return [line for line in lines.splitlines()
+                if line.startswith("CONSOLE JS ERROR ") or ": CONSOLE JS ERROR " in line]
+
+    def stop_service(self):
+        if self.service is not None:
+            self.service.stop()
+        stop(self.xvfb)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            self.stop_service()
+
+
+class Firefox(Browser):
+    """Firefox ESR, headless, through its own WebDriver BiDi agent: the
+    commands go to FirefoxBridge.js, a Node process with puppeteer-core
+    (installed by scripts/install-deps.sh beside it), one JSON line each
+    way."""
+    engine = "firefox"
+    bridge = Path(__file__).resolve().parent / "FirefoxBridge.js"
+
+    def __init__(self, languages, folder):
+        if not (self.bridge.parent / "node_modules" / "puppeteer-core").is_dir():
+            raise RuntimeError(f"puppeteer-core is missing in {self.bridge.parent}: "
+                               "run scripts/install-deps.sh")
+        self.node = subprocess.Popen(["/usr/bin/node", str(self.bridge)], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True,
+                                     cwd=self.bridge.parent)
+        try:
+            self.call("start", f"{folder}/profile", languages)
+        except BaseException:
+            self.end_node()
+            raise
+
+    def call(self, command, *args):
+        self.node.stdin.write(json.dumps({"command": command, "args": args}) + "\n")
+        self.node.stdin.flush()
+        line = self.node.stdout.readline()
+        if not line:
+            raise RuntimeError(f"firefox: the bridge ended during {command}")
+        answer = json.loads(line)
+        if "error" in answer:
+            raise RuntimeError(f"firefox: {answer['error']}")
+        return answer["value"]
+
+    def open(self, url, before=None):
+        self.call("open", url, before)
+
+    def reload(self):
+        self.call("reload")
+
+    def run(self, script, *args):
+        return self.call("run", script, *args)
+
+    def press(self, key, modifiers=()):
+        self.call("press", key, list(modifiers))
+
+    def type(self, text):
+        self.call("type", text)
+
+    def click(self, selector):
+        self.call("click", selector)
+
+    def double_click(self, selector):
+        self.call("double_click", selector)
+
+    def right_click(self, selector):
+        self.call("right_click", selector)
+
+    def tap(self, selector, count=1):
+        self.call("tap", selector, count)
+
+    def set_viewport(self, width, height):
+        self.call("set_viewport", width, height)
+
+    def tab_count(self):
+        return self.call("tab_count")
+
+    def switch_tab(self, index):
+        self.call("switch_tab", index)
+
+    def close_tab(self):
+        self.call("close_tab")
+
+    def url(self):
+        return self.call("url")
+
+    def accessible_name(self, selector):
+        return self.call("accessible_name", selector)
+
+    def requested(self):
+        return self.call("requested")
+
+    def errors(self):
+        return self.call("errors")
+
+    def end_node(self):
+        self.node.stdin.close()
+        try:
+            self.node.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            stop(self.node)
+        self.node.stdout.close()
+
+    def quit(self):
+        try:
+            self.call("quit")
+        finally:
+            self.end_node()
