@@ -23,6 +23,9 @@ import Browsers  # noqa: E402 (found beside this file)
 from Browsers import WAIT_SECONDS, Unsupported  # noqa: E402
 
 SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
+# How long a page's icon takes to arrive once the page has loaded, at most,
+# on a busy machine (see test_i).
+ICON_SETTLE_SECONDS = 1
 # The live region is written a moment after each result.
 ANNOUNCE_WAIT_SECONDS = 2
 ENGINE, SITE = (sys.argv[1], sys.argv[2]) if len(sys.argv) == 3 else (None, None)
@@ -411,6 +414,13 @@ class PageTest(unittest.TestCase):
         self.browser.wait_for("return navigator.serviceWorker.ready.then(() => true)")
         self.browser.reload()  # the page under the service worker's control
         self.browser.wait_for("return navigator.serviceWorker.controller !== null")
+        # Firefox fetches a page's icon after its load event, through the
+        # worker; a navigation in the next few milliseconds cancels that
+        # fetch, and Firefox reports the cancelled answer as an error of the
+        # worker ("intercepted the request and encountered an unexpected
+        # error"), though the worker answered it. A person does not reload
+        # that fast: the icon's fetch is left to end first.
+        Browsers.time.sleep(ICON_SETTLE_SECONDS)
         Browsers.stop(self.server)
         self.browser.reload()
         self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
