@@ -49,7 +49,6 @@ Every process is started here and stopped by its own id.
 """
 import json
 import os
-import shutil
 import subprocess
 import time
 from pathlib import Path
