@@ -18,9 +18,15 @@ inline constexpr char FrancsFieldDescription[] =
     "Montant en francs \xC3\xA0 convertir en euros, puis Entr\xC3\xA9"
     "e";
 
-// The buttons, without the arrow of their captions.
-inline constexpr char EurosButton[] = "Convertir les euros en francs";
-inline constexpr char FrancsButton[] = "Convertir les francs en euros";
+// The buttons: the name holds the words of the caption, so that a user who
+// says what the button shows ("Euros", "Francs") reaches it; the arrow goes,
+// since a screen reader would spell it out sign by sign. The comma is heard
+// as a short pause and keeps the voice from joining "francs" to "euros". The
+// description says what the button does.
+inline constexpr char EurosButton[] = "Euros, francs";
+inline constexpr char EurosButtonDescription[] = "Convertir les euros en francs";
+inline constexpr char FrancsButton[] = "Francs, euros";
+inline constexpr char FrancsButtonDescription[] = "Convertir les francs en euros";
 
 // The result labels are named for their row; their text is the amount.
 inline constexpr char EurosRowResult[] = "R\xC3\xA9sultat en francs";

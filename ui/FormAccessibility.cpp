@@ -31,8 +31,8 @@ void NameFormControls(TForm1& form) {
   using namespace AccessibleNames;
   Name(form.Memo1, EurosField, EurosFieldDescription);
   Name(form.Memo2, FrancsField, FrancsFieldDescription);
-  Name(form.Button1, EurosButton);
-  Name(form.Button2, FrancsButton);
+  Name(form.Button1, EurosButton, EurosButtonDescription);
+  Name(form.Button2, FrancsButton, FrancsButtonDescription);
   Name(form.Label5, EurosRowResult);
   Name(form.Label6, FrancsRowResult);
   form.Label5->ShowCaptionAsText(true);

@@ -110,9 +110,9 @@ Accessible AccessibleOf(ComponentId id) {
     case Memo2:
       return {FrancsField, FrancsFieldDescription};
     case Button1:
-      return {EurosButton, nullptr};
+      return {EurosButton, EurosButtonDescription};
     case Button2:
-      return {FrancsButton, nullptr};
+      return {FrancsButton, FrancsButtonDescription};
     case Label5:
       return {EurosRowResult, nullptr};
     case Label6:
@@ -189,7 +189,8 @@ std::string ControlHtml(const ComponentRow& row) {
              "\" rows=\"1\" spellcheck=\"false\" autocomplete=\"off\"></textarea>\n" +
              DescriptionOf(row);
     case Button:
-      return "<button type=\"button\" " + common + ">" + caption + "</button>\n";
+      return "<button type=\"button\" " + common + ">" + caption + "</button>\n" +
+             DescriptionOf(row);
     case PopupMenu:
       return {};
     case MenuItem:

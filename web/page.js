@@ -67,10 +67,13 @@
     if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
   }
 
+  // A conversion that announces nothing (an empty entry, an unreadable
+  // amount) empties the live region too: a box's closing shows the page's
+  // regions again, and a screen reader would speak an old result anew.
   function announce() {
     const text = core.announcement();
-    if (text === "") return;
     announcement.textContent = "";
+    if (text === "") return;
     setTimeout(() => { announcement.textContent = text; }, AnnounceDelayMilliseconds);
   }
 

@@ -11,7 +11,7 @@ using FormLayout::ComponentId;
 
 // Every control says its role itself: Windows' standard objects give the
 // same for fields, buttons and labels, but not every system's do (Wine's
-// call buttons and labels mere clients), and the pictures are graphics,
+// report buttons and labels as mere clients), and the pictures are graphics,
 // which a standard object cannot know.
 AccessibleFacts Facts(const char* name, LONG role, const char* description = "") {
   return {WideFromLayoutText(name), WideFromLayoutText(description), role, false};
@@ -32,8 +32,8 @@ void NameFormControls(const TForm1& form) {
   };
   name(ComponentId::Memo1, Facts(EurosField, ROLE_SYSTEM_TEXT, EurosFieldDescription));
   name(ComponentId::Memo2, Facts(FrancsField, ROLE_SYSTEM_TEXT, FrancsFieldDescription));
-  name(ComponentId::Button1, Facts(EurosButton, ROLE_SYSTEM_PUSHBUTTON));
-  name(ComponentId::Button2, Facts(FrancsButton, ROLE_SYSTEM_PUSHBUTTON));
+  name(ComponentId::Button1, Facts(EurosButton, ROLE_SYSTEM_PUSHBUTTON, EurosButtonDescription));
+  name(ComponentId::Button2, Facts(FrancsButton, ROLE_SYSTEM_PUSHBUTTON, FrancsButtonDescription));
   name(ComponentId::Label5, Result(EurosRowResult));
   name(ComponentId::Label6, Result(FrancsRowResult));
   // Label7 is the "F" after the euros row's result, Label4 the one before

@@ -85,8 +85,9 @@ void FormAccessibilityTest::controlsSayWhatTheyAre_data() {
   // clang-format off
   QTest::newRow("euros field")   << "Memo1"   << QAccessible::EditableText << "Euros"                         << QString::fromUtf8("Montant en euros \u00e0 convertir en francs, puis Entr\u00e9e");
   QTest::newRow("francs field")  << "Memo2"   << QAccessible::EditableText << "Francs"                        << QString::fromUtf8("Montant en francs \u00e0 convertir en euros, puis Entr\u00e9e");
-  QTest::newRow("euros button")  << "Button1" << QAccessible::Button       << "Convertir les euros en francs" << QString();
-  QTest::newRow("francs button") << "Button2" << QAccessible::Button       << "Convertir les francs en euros" << QString();
+  // A button's name holds the words of its caption ("Euros --> Francs").
+  QTest::newRow("euros button")  << "Button1" << QAccessible::Button       << "Euros, francs"                 << "Convertir les euros en francs";
+  QTest::newRow("francs button") << "Button2" << QAccessible::Button       << "Francs, euros"                 << "Convertir les francs en euros";
   QTest::newRow("euros result")  << "Label5"  << QAccessible::StaticText   << QString::fromUtf8("R\u00e9sultat en francs") << QString();
   QTest::newRow("francs result") << "Label6"  << QAccessible::StaticText   << QString::fromUtf8("R\u00e9sultat en euros")  << QString();
   QTest::newRow("euros row's F") << "Label7"  << QAccessible::StaticText   << "francs"                        << QString();

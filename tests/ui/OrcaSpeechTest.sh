@@ -9,53 +9,29 @@
 # program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0, which must keep
 # it off that bus.
 #
-# Orca runs under fr_FR.UTF-8, as a French user runs it: it speaks its own
-# words ("bouton", "alerte") in French and reads with espeak-ng's French
-# voice, which reads "655,96" as the amount it is.
+# Orca runs under fr_FR.UTF-8, as a French user runs it (tests/OrcaSession.sh
+# sets up its session, its own HOME and XDG folders, D-Bus session and PID
+# namespace): espeak-ng's French voice reads "655,96" as the amount it is.
 #
 #   scripts/with-x-server.sh tests/ui/OrcaSpeechTest.sh PROGRAM
 #
-# Nothing is shared with the user's session: the test makes its own HOME and
-# XDG folders, then its own D-Bus session (dbus-run-session), so the
-# accessibility bus and Orca's settings are its own. Speech goes through
-# speech-dispatcher and espeak-ng to ALSA's null device. Orca runs in its own
-# PID namespace: its start-up looks for other Orcas of the same user with
-# pgrep and would stop them. What Orca says is read from its debug file, one
-# "SPEECH OUTPUT: '...'" line for each thing spoken. Needs DISPLAY, orca,
-# speech-dispatcher with its espeak-ng module, dbus-run-session, unshare,
-# xdotool, pyatspi and the fr_FR.UTF-8 locale. With VALCORIN_SPEECH_LOG=FILE, everything Orca said is appended
-# to FILE.
+# Needs DISPLAY, orca, speech-dispatcher with its espeak-ng module,
+# dbus-run-session, unshare, xdotool, pyatspi and the fr_FR.UTF-8 locale.
+# With VALCORIN_SPEECH_LOG=FILE, everything Orca said is appended to FILE.
 set -euo pipefail
 
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=tests/OrcaSession.sh
+source "$here/../OrcaSession.sh"
 
 # Outside the session: the private folders, then the session around the test.
 if [[ ${1:-} != --in-session ]]; then
   program=$(realpath "$1")
-  for tool in orca speech-dispatcher dbus-run-session unshare xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"; exit 1; }
-  done
-  locale -a | grep -qix fr_fr.utf8 ||
-    { echo "FAIL: the fr_FR.UTF-8 locale is missing; scripts/install-deps.sh generates it"; exit 1; }
+  orca_check_tools
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/home/.config/speech-dispatcher" "$work/home/.cache" "$work/home/.local/share" \
-    "$work/runtime" "$work/run"
-  chmod 700 "$work/runtime"
-  # No sound card is needed, and with Debian's default output (pulse) the
-  # espeak-ng module fails to start and Orca waits for it for ever.
-  echo 'pcm.!default { type null }' >"$work/home/.asoundrc"
-  cat >"$work/home/.config/speech-dispatcher/speechd.conf" <<'CONF'
-AudioOutputMethod "alsa"
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng
-CONF
-  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
-  # A French user's session: Orca's own words and its voice are French; the
-  # program's texts are French whatever the locale.
-  export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr
-  unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  orca_private_folders "$work"
+  mkdir -p "$work/run"
   # The time-out stops the test inside the session, which then stops what
   # it started.
   status=0
@@ -68,25 +44,8 @@ set +e
 program=$2
 work=$3
 speech="$work/orca.log"
-orca_pid=
 program_pid=
 
-# Orca runs as PID 1 of its namespace, under unshare; it is stopped by its
-# own process id as seen from here, and unshare ends with it.
-orca_in_namespace() { awk '{ print $1 }' "/proc/$orca_pid/task/$orca_pid/children" 2>/dev/null; }
-stop_orca() {
-  [[ -n $orca_pid ]] || return 0
-  local inner
-  inner=$(orca_in_namespace)
-  [[ -n $inner ]] && kill -TERM "$inner" 2>/dev/null
-  for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$orca_pid" 2>/dev/null; then
-    inner=$(orca_in_namespace)
-    [[ -n $inner ]] && kill -KILL "$inner" 2>/dev/null
-  fi
-  wait "$orca_pid" 2>/dev/null || true
-  orca_pid=
-}
 stop_program() {
   [[ -n $program_pid ]] || return 0
   kill "$program_pid" 2>/dev/null || true
@@ -111,53 +70,11 @@ source "$here/ScreenChecks.sh"
 # shellcheck source=scripts/accessibility-bus.sh
 source "$here/../../scripts/accessibility-bus.sh"
 
-isolate=(--pid --fork --mount-proc)
-((EUID == 0)) || isolate=(--map-current-user "${isolate[@]}")
-keep_speech() {
-  [[ -n ${VALCORIN_SPEECH_LOG:-} && -s $speech ]] || return 0
-  grep -a 'SPEECH OUTPUT:' "$speech" >>"$VALCORIN_SPEECH_LOG"
-}
-start_orca() {
-  keep_speech
-  : >"$speech"
-  said_count=0
-  unshare "${isolate[@]}" /usr/bin/python3 "$here/RunOrcaLineBuffered.py" \
-    --debug-file="$speech" >"$work/orca.out" 2>&1 &
-  orca_pid=$!
-}
 start_program() {
   (cd "$work/run" && exec "$program") >"$work/program.log" 2>&1 &
   program_pid=$!
 }
 
-# What Orca has said since the last mark, one line each, without the
-# debug file's decoration.
-said_count=0
-spoken() { grep -a 'SPEECH OUTPUT:' "$speech" | tail -n +$((said_count + 1)) | sed "s/^.*SPEECH OUTPUT: '//; s/' *[[{].*$//"; }
-mark() { said_count=$(grep -ac 'SPEECH OUTPUT:' "$speech" || true); }
-# hear WHAT PATTERN [SECONDS]: waits until Orca has said a line matching
-# the extended regular expression since the last mark.
-hear() {
-  local tenths=$((${3:-10} * 10))
-  for ((i = 0; i < tenths; i++)); do
-    if spoken | grep -Eq -- "$2"; then pass "$1"; return 0; fi
-    sleep 0.1
-  done
-  fail "$1: Orca said no line matching /$2/; it said:"
-  spoken | sed 's/^/    /'
-  return 1
-}
-# times_said TEXT: how often the fixed TEXT was said since the last mark.
-times_said() { spoken | grep -aoF -- "$1" | wc -l; }
-# quiet_for SECONDS: waits until Orca has said nothing new for that long.
-quiet_for() {
-  local before
-  for _ in $(seq 30); do
-    before=$(grep -ac 'SPEECH OUTPUT:' "$speech" || true)
-    sleep "$1"
-    [[ $(grep -ac 'SPEECH OUTPUT:' "$speech" || true) == "$before" ]] && return 0
-  done
-}
 # The names of the applications on the accessibility bus, one a line.
 applications_on_bus() {
   timeout 10 /usr/bin/python3 -c 'import pyatspi
@@ -165,16 +82,10 @@ for application in pyatspi.Registry.getDesktop(0):
     if application is not None:
         print(application.name)' 2>/dev/null || true
 }
-key() { xdotool key --clearmodifiers "$@"; }
-typed() { xdotool type --delay 30 "$1"; }
 
 window_title='Valcorin \(Dastrelon\)'
-# Orca's own words under fr_FR.UTF-8.
-screen_reader_on='Lecteur d.écran activé'
 frame=cadre
 text=texte
-push_button=bouton
-alert=alerte
 error_text="'abc' n'est pas une valeur en virgule flottante correcte."
 refusal_text='Houla ! Tu es trop riche pour moi !'
 # The boxes' title: the program's name, cut at its first full stop and
@@ -204,11 +115,11 @@ hear "the euros row's result is spoken after Enter" '^notification 655,96 francs
 sleep 2
 mark
 key KP_Up
-hear "flat review reads the euros row with its units" '^100\.00 euros = 655\.96 francs Convertir'
+hear "flat review reads the euros row with its units" '^100\.00 euros = 655\.96 francs Euros, francs'
 mark
 key KP_Prior
 # A result of "?" is no text Orca reads: it reads the label's name.
-hear "flat review reads the francs row with its units" '^Francs francs = Résultat en euros euros Convertir'
+hear "flat review reads the francs row with its units" '^Francs francs = Résultat en euros euros Francs, euros'
 quiet_for 0.5
 if spoken | grep -q '655,96'; then fail "flat review reads the announcement as a line"; else
   pass "flat review finds no announcement"
@@ -220,10 +131,12 @@ key Tab
 hear "Tab reaches the francs field" "^Francs $text"
 mark
 key Tab
-hear "Tab reaches the euros button, named without its arrow" "^Convertir les euros en francs $push_button"
+hear "Tab reaches the euros button, named by the words of its caption" "^Euros, francs $push_button"
+hear "the euros button says what it does" "^Convertir les euros en francs"
 mark
 key Tab
-hear "Tab reaches the francs button, named without its arrow" "^Convertir les francs en euros $push_button"
+hear "Tab reaches the francs button, named by the words of its caption" "^Francs, euros $push_button"
+hear "the francs button says what it does" "^Convertir les francs en euros"
 mark
 key Tab
 hear "Tab comes back to the euros field" "^Euros $text"
@@ -280,7 +193,7 @@ key Escape
 quiet_for 0.5
 mark
 key Tab
-hear "Tab reaches the euros button" "^Convertir les euros en francs $push_button"
+hear "Tab reaches the euros button" "^Euros, francs $push_button"
 quiet_for 0.5
 mark
 key shift+F10

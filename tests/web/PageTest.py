@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -356,7 +357,7 @@ class PageTest(unittest.TestCase):
     def test_g_names(self):
         names = {
             "Memo1": "Euros", "Memo2": "Francs",
-            "Button1": "Convertir les euros en francs", "Button2": "Convertir les francs en euros",
+            "Button1": "Euros, francs", "Button2": "Francs, euros",
             "Label5": "R\u00e9sultat en francs", "Label6": "R\u00e9sultat en euros",
             "Image1": "euros", "Image2": "euros", "Label4": "francs", "Label7": "francs",
         }
@@ -368,6 +369,10 @@ class PageTest(unittest.TestCase):
                     self.skipTest(str(reason))
         self.assertEqual(self.js("return document.getElementById('Memo1-description').textContent"),
                          "Montant en euros \u00e0 convertir en francs, puis Entr\u00e9e")
+        self.assertEqual(self.js(
+            "const b = document.getElementById('Button2');"
+            "return document.getElementById(b.getAttribute('aria-describedby')).textContent"),
+            "Convertir les francs en euros")
         self.assertEqual(self.js(
             "return document.getElementById('Announcement').getAttribute('aria-live')"), "assertive")
 
@@ -394,9 +399,9 @@ class PageTest(unittest.TestCase):
         """F1 from the focused control; commands go to the help's new tab."""
         tabs = self.browser.tab_count()
         self.browser.press("F1")
-        deadline = Browsers.time.monotonic() + WAIT_SECONDS
-        while self.browser.tab_count() == tabs and Browsers.time.monotonic() < deadline:
-            Browsers.time.sleep(0.05)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.browser.tab_count() == tabs and time.monotonic() < deadline:
+            time.sleep(0.05)
         self.assertEqual(self.browser.tab_count(), tabs + 1)
         self.browser.switch_tab(tabs)
 

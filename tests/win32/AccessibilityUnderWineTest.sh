@@ -68,19 +68,22 @@ start_program
 # Every control at start, as on Linux: the captions on screen stay.
 euros_description="Montant en euros à convertir en francs, puis Entrée"
 francs_description="Montant en francs à convertir en euros, puis Entrée"
+# The buttons are named by the words of their captions ("Euros --> Francs"),
+# so that a user who says them reaches the button, and described by what they
+# do.
 # clang-format off
-expect_accessible Memo1   "Euros"                         "$euros_description"  text          ""
-expect_accessible Memo2   "Francs"                        "$francs_description" text          ""
-expect_accessible Button1 "Convertir les euros en francs" -                     "push button" -
-expect_accessible Button2 "Convertir les francs en euros" -                     "push button" -
-expect_accessible Label5  "Résultat en francs"            -                     "static text" "?"
-expect_accessible Label6  "Résultat en euros"             -                     "static text" "?"
-expect_accessible Image1  "euros"                         -                     graphic       -
-expect_accessible Image2  "euros"                         -                     graphic       -
-expect_accessible Label4  "francs"                        -                     "static text" -
-expect_accessible Label7  "francs"                        -                     "static text" -
-expect_accessible Label2  "="                             -                     "static text" -
-expect_accessible Label3  "="                             -                     "static text" -
+expect_accessible Memo1   "Euros"              "$euros_description"             text          ""
+expect_accessible Memo2   "Francs"             "$francs_description"            text          ""
+expect_accessible Button1 "Euros, francs"      "Convertir les euros en francs"  "push button" -
+expect_accessible Button2 "Francs, euros"      "Convertir les francs en euros"  "push button" -
+expect_accessible Label5  "Résultat en francs" -                                "static text" "?"
+expect_accessible Label6  "Résultat en euros"  -                                "static text" "?"
+expect_accessible Image1  "euros"              -                                graphic       -
+expect_accessible Image2  "euros"              -                                graphic       -
+expect_accessible Label4  "francs"             -                                "static text" -
+expect_accessible Label7  "francs"             -                                "static text" -
+expect_accessible Label2  "="                  -                                "static text" -
+expect_accessible Label3  "="                  -                                "static text" -
 # clang-format on
 # Nothing announced yet.
 expect_announced -
