@@ -335,6 +335,9 @@ class PageTest(unittest.TestCase):
     def test_f_double_click_clears_the_row(self):
         self.enter("Memo1", "100")
         self.enter("Memo2", "100")
+        # The last result is spoken a moment later; the clearing comes after.
+        self.browser.wait_for("return document.getElementById('Announcement').textContent"
+                              " === arguments[0]", "15,24 euros", timeout=ANNOUNCE_WAIT_SECONDS)
         self.clear_spoken()
         self.browser.double_click("#Memo1")
         self.assertEqual(self.value("Memo1"), "")
