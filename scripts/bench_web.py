@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """The web page's weight and start-up time in headless Chromium, beside a
-page holding one label (scripts/bench-web.sh runs it).
+page holding one label, and the same times in WebKit and Firefox
+(scripts/bench-web.sh runs it).
 
-    bench_web.py SITE_DIR [RUNS [SETTLE_SECONDS]]
+    bench_web.py SITE_DIR [RUNS [SETTLE_SECONDS [ENGINES]]]
+
+ENGINES: a comma-separated list of chromium, webkit and firefox (all three
+by default); WebKit and Firefox are driven as the page tests drive them
+(tests/web/Browsers.py): WebKitGTK in a window on Xvfb, Firefox headless.
 
 Weight: the bytes of the page's own requests on a first visit, and every
 file of the site (the most a first visit fetches, the service worker's
@@ -30,6 +35,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 SERVER = Path(__file__).resolve().parent / "web-server.py"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "web"))
+import Browsers  # noqa: E402 (the page tests' drivers)
+
 LABEL_PAGE = "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Label</title>" \
              "</head><body><div>Valcorin</div></body></html>\n"
 
@@ -73,8 +81,34 @@ def first_visit(url, ready_script, settle_seconds):
         shutil.rmtree(profile, ignore_errors=True)
 
 
+def engine_first_visit(engine, url, ready_script, settle_seconds):
+    """The same first visit in WebKit or Firefox: the time only."""
+    folder = tempfile.mkdtemp(prefix=f"valcorin-bench-{engine}-")
+    browser = Browsers.start(engine, "fr-FR,fr", folder)
+    try:
+        time.sleep(settle_seconds)
+        browser.open(url)
+        return browser.wait_for(ready_script, timeout=30)
+    finally:
+        browser.quit()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def report_times(engine, page, label):
+    page_median, label_median = statistics.median(page), statistics.median(label)
+    print(f"{engine}: navigation to converting page: median {page_median:.0f} ms over "
+          f"{len(page)} runs (min {min(page):.0f}, max {max(page):.0f})")
+    print(f"{engine}: navigation to one-label page loaded: median {label_median:.0f} ms "
+          f"(min {min(label):.0f}, max {max(label):.0f})")
+    print(f"{engine}: ratio: {page_median / label_median:.2f}")
+
+
+# The hosts' header files, which the hosts read and do not serve.
+HOST_FILES = {"_headers", ".htaccess"}
+
+
 def site_weight(site):
-    files = [path for path in Path(site).rglob("*") if path.is_file()]
+    files = [path for path in Path(site).rglob("*") if path.is_file() and path.name not in HOST_FILES]
     raw = sum(path.stat().st_size for path in files)
     gzipped = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
     brotlied = sum(len(brotli.compress(path.read_bytes(), quality=11)) for path in files)
@@ -85,6 +119,9 @@ def main():
     site = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     settle_seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 2
+    engines = sys.argv[4].split(",") if len(sys.argv) > 4 else list(Browsers.ENGINES)
+    if not set(engines) <= set(Browsers.ENGINES):
+        sys.exit(__doc__)
     label_site = tempfile.mkdtemp(prefix="valcorin-label-")
     (Path(label_site) / "index.html").write_text(LABEL_PAGE)
     servers = []
@@ -99,23 +136,26 @@ def main():
                       "return m ? m.startTime : null")
         label_ready = ("const n = performance.getEntriesByType('navigation')[0];"
                        "return n && n.loadEventEnd > 0 ? n.loadEventEnd : null")
-        page, label, transferred = [], [], 0
-        for _ in range(runs):
-            milliseconds, transferred = first_visit(addresses[0], page_ready, settle_seconds)
-            page.append(milliseconds)
-            label.append(first_visit(addresses[1], label_ready, settle_seconds)[0])
+        transferred = 0
+        for engine in engines:
+            page, label = [], []
+            for _ in range(runs):
+                if engine == "chromium":
+                    milliseconds, transferred = first_visit(addresses[0], page_ready, settle_seconds)
+                    page.append(milliseconds)
+                    label.append(first_visit(addresses[1], label_ready, settle_seconds)[0])
+                else:
+                    page.append(engine_first_visit(engine, addresses[0], page_ready, settle_seconds))
+                    label.append(engine_first_visit(engine, addresses[1], label_ready,
+                                                    settle_seconds))
+            report_times(engine, page, label)
         count, raw, gzipped, brotlied = site_weight(site)
-        page_median, label_median = statistics.median(page), statistics.median(label)
         print(f"site: {count} files, {raw / 1000:.1f} kB raw, {gzipped / 1000:.1f} kB gzip -9, "
               f"{brotlied / 1000:.1f} kB brotli")
-        print(f"first visit through this server (uncompressed): {transferred / 1000:.1f} kB "
-              "transferred by the page's own requests (the service worker's copies are not "
-              "logged; at most the whole site)")
-        print(f"navigation to converting page: median {page_median:.0f} ms over {runs} runs "
-              f"(min {min(page):.0f}, max {max(page):.0f})")
-        print(f"navigation to one-label page loaded: median {label_median:.0f} ms "
-              f"(min {min(label):.0f}, max {max(label):.0f})")
-        print(f"ratio: {page_median / label_median:.2f}")
+        if "chromium" in engines:
+            print(f"first visit through this server (uncompressed): {transferred / 1000:.1f} kB "
+                  "transferred by the page's own requests (the service worker's copies are not "
+                  "logged; at most the whole site)")
     finally:
         for server in servers:
             server.terminate()

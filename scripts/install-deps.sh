@@ -71,8 +71,13 @@ test_packages=(
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # valcorin-convert's benchmark beside mawk's one-liner.
   mawk
-  # The web page in headless Chromium, driven through chromedriver.
+  # The web page in three engines (tests/web): headless Chromium through
+  # chromedriver; WebKitGTK through WebKitWebDriver, in a small browser of
+  # the tests' own (GTK and WebKit through python3-gi) on Xvfb; Firefox ESR
+  # through its own WebDriver BiDi agent, with npm's puppeteer-core (below).
   chromium chromium-driver python3-selenium
+  webkit2gtk-driver gir1.2-webkit2-4.1 gir1.2-gtk-3.0 python3-gi
+  firefox-esr
 )
 
 missing_packages() {
@@ -146,6 +151,20 @@ if ! axe_core_installed; then
   fi
   echo "Installing with npm: axe-core@$axe_core_version"
   as_root npm install --global --prefix /usr/local --no-audit --no-fund "axe-core@$axe_core_version" >/dev/null
+fi
+
+# puppeteer-core, which Debian lacks, for the Firefox page test: the versions
+# pinned in tests/web/package-lock.json, into tests/web/node_modules (not
+# kept in git), without the browser it would download. npm comes with
+# NodeSource's nodejs, and as its own package with Debian's.
+if ! command -v npm >/dev/null; then
+  need_root "installing npm"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+fi
+web_tests=$(dirname "$0")/../tests/web
+if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
+  (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
 fi
 
 # The separator tests, valcorin-convert's language tests and the Orca test

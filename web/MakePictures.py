@@ -3,8 +3,9 @@
 PNG files the page shows: the euro sign of both rows at its own size and
 enlarged two and three times pixel for pixel (for screens with that many
 device pixels to the CSS pixel), and the program's icon at its own size and
-enlarged, pixel for pixel, to the sizes an installed web app asks for. The
-XPM files stay the only source.
+enlarged, pixel for pixel, to the sizes an installed web app asks for; and
+the icon once more as favicon.ico, which browsers ask the site for on pages
+that name no icon (the help text). The XPM files stay the only source.
 
     MakePictures.py EUROSIGN.xpm MAINICON.xpm OUTPUT_DIR
 """
@@ -38,6 +39,17 @@ def png(picture):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def ico(png_bytes, size):
+    """An icon file holding one PNG picture, as every browser reads it: the
+    header (reserved, type 1 = icon, one image), then the image's entry
+    (width and height, 256 written as 0; no palette; reserved; one plane;
+    24 bits a pixel, as the PNG is RGB; its length and where it starts)."""
+    header = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 24, len(png_bytes),
+                        len(header) + 16)
+    return header + entry + png_bytes
+
+
 def enlarged(picture, width, height):
     """`picture` drawn at `width` x `height`, each pixel taken from the one
     it falls on: whole multiples of the size enlarge it without a new
@@ -56,7 +68,9 @@ def main():
     for ratio in EURO_SIGN_RATIOS:
         copy = enlarged(euro_sign, ratio * len(euro_sign[0]), ratio * len(euro_sign))
         (output / f"EuroSign-{ratio}x.png").write_bytes(png(copy))
-    (output / f"icon-{len(main_icon)}.png").write_bytes(png(main_icon))
+    icon = png(main_icon)
+    (output / f"icon-{len(main_icon)}.png").write_bytes(icon)
+    (output / "favicon.ico").write_bytes(ico(icon, len(main_icon)))
     for size in INSTALL_ICON_SIZES:
         (output / f"icon-{size}.png").write_bytes(png(enlarged(main_icon, size, size)))
 

@@ -49,7 +49,6 @@ Every process is started here and stopped by its own id.
 """
 import json
 import os
-import shutil
 import subprocess
 import time
 from pathlib import Path
@@ -307,6 +306,10 @@ class WebKit(SeleniumBrowser):
 
     def add_before(self, script):
         (self.folder / "before.js").write_text(script, encoding="utf-8")
+
+    def tap(self, selector, count=1):
+        raise Unsupported("webkit: WebKitWebDriver on GTK plays touch actions as a mouse "
+                          "(pointerType \"mouse\", no touch events)")
 
     def remove_before(self):
         (self.folder / "before.js").unlink()

@@ -4,15 +4,20 @@ every control stands, the window's place and scale on desktop screens and
 phones, both rows' conversions and rewritten entries, both boxes, the keys,
 a phone keyboard's line break, the double-click and the double tap, the
 spoken results, the help, a reload with the server gone (the service
-worker), no request to another origin, and no uncaught exception after any
-case.
+worker), no request to another origin, and no uncaught exception and no
+request answered 404 after any case. The site is served as a plain static
+host serves it: text with no charset, none of the headers the site asks
+hosts for.
 
     PageTest.py ENGINE SITE_DIR       ENGINE: chromium, webkit or firefox
 """
+import json
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -21,6 +26,9 @@ import Browsers  # noqa: E402 (found beside this file)
 from Browsers import WAIT_SECONDS, Unsupported  # noqa: E402
 
 SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
+# How long a page's icon takes to arrive once the page has loaded, at most,
+# on a busy machine (see test_i).
+ICON_SETTLE_SECONDS = 1
 # The live region is written a moment after each result.
 ANNOUNCE_WAIT_SECONDS = 2
 ENGINE, SITE = (sys.argv[1], sys.argv[2]) if len(sys.argv) == 3 else (None, None)
@@ -37,11 +45,25 @@ OUTER_SIZE = (423, 157)
 CLIENT_WIDTH = 415
 
 
-def start_server(site):
-    """The site on 127.0.0.1 on a free port; gives the process and the address."""
-    server = subprocess.Popen(["/usr/bin/python3", str(SERVER), site], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
+# The server's log line of a request and its status: "GET /sw.js HTTP/1.1" 200 -
+LOGGED_REQUEST = re.compile(r'^"(\S+) (\S+) [^"]*" (\d{3}) ', re.M)
+
+
+def start_server(site, log):
+    """The site on 127.0.0.1 on a free port, as a plain host serves it, each
+    request logged with its status in the file `log`; gives the process and
+    the address."""
+    with open(log, "w") as log_file:
+        server = subprocess.Popen(["/usr/bin/python3", str(SERVER), "--plain", site],
+                                  stdout=subprocess.PIPE, stderr=log_file, text=True)
     return server, server.stdout.readline().strip()
+
+
+def site_files():
+    """The files the service worker keeps, as it names them, the page's
+    address "./" left out."""
+    found = re.search(r"const SiteFiles = (\[.*?\]);", (Path(SITE) / "sw.js").read_text())
+    return [name for name in json.loads(found.group(1)) if name != "./"]
 
 
 class PageTest(unittest.TestCase):
@@ -49,8 +71,9 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server, cls.address = start_server(SITE)
         cls.folder = tempfile.mkdtemp(prefix=f"valcorin-{ENGINE}-")
+        cls.server_log, cls.log_read = Path(cls.folder) / "server.log", 0
+        cls.server, cls.address = start_server(SITE, cls.server_log)
         try:
             cls.browser = Browsers.start(ENGINE, cls.languages, cls.folder)
         except BaseException:
@@ -66,8 +89,21 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.folder, ignore_errors=True)
 
     def tearDown(self):
-        # Whatever a case typed, the page raised nothing it did not catch.
+        # Whatever a case typed, the page raised nothing it did not catch,
+        # and neither the page nor the help asked for a file not there.
         self.assertEqual(self.browser.errors(), [])
+        self.assertEqual([request for request in self.served() if request[2] == "404"], [])
+
+    @classmethod
+    def served(cls):
+        """The requests the server answered since the last call: method,
+        path and status."""
+        log = cls.server_log.read_text()
+        # Only whole lines: the server may be writing the next one.
+        end = log.rfind("\n", cls.log_read) + 1
+        requests = LOGGED_REQUEST.findall(log[cls.log_read:end]) if end > cls.log_read else []
+        cls.log_read = max(cls.log_read, end)
+        return requests
 
     @classmethod
     def open_page(cls, before=None):
@@ -497,6 +533,9 @@ class PageTest(unittest.TestCase):
     def test_f_double_click_clears_the_row(self):
         self.enter("Memo1", "100")
         self.enter("Memo2", "100")
+        # The last result is spoken a moment later; the clearing comes after.
+        self.browser.wait_for("return document.getElementById('Announcement').textContent"
+                              " === arguments[0]", "15,24 euros", timeout=ANNOUNCE_WAIT_SECONDS)
         self.clear_spoken()
         self.browser.double_click("#Memo1")
         self.assertEqual(self.value("Memo1"), "")
@@ -551,28 +590,64 @@ class PageTest(unittest.TestCase):
         self.js("document.getElementById('Memo2').focus()")
         self.browser.press("F1", ("Shift",))
         self.assertEqual(self.browser.tab_count(), tabs)
-        self.browser.press("F1")
-        deadline = Browsers.time.monotonic() + WAIT_SECONDS
-        while self.browser.tab_count() == tabs and Browsers.time.monotonic() < deadline:
-            Browsers.time.sleep(0.05)
-        self.assertEqual(self.browser.tab_count(), tabs + 1)
-        self.browser.switch_tab(tabs)
+        self.open_help()
         try:
-            self.browser.wait_for("return location.href.endsWith('/Valcorin.txt') &&"
-                                  " document.readyState === 'complete'")
-            self.assertEqual(self.js("return document.characterSet"), "UTF-8")
+            self.assert_help_reads_right()
         finally:
             self.browser.close_tab()
+
+    def open_help(self):
+        """F1 from the focused control; commands go to the help's new tab."""
+        tabs = self.browser.tab_count()
+        self.browser.press("F1")
+        deadline = time.monotonic() + WAIT_SECONDS
+        while self.browser.tab_count() == tabs and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.browser.tab_count(), tabs + 1)
+        self.browser.switch_tab(tabs)
+
+    def assert_help_reads_right(self):
+        """The help tab shows the text as written, from a host that sends
+        it with no charset."""
+        self.browser.wait_for("return location.href.endsWith('/Valcorin.txt') &&"
+                              " document.readyState === 'complete'")
+        self.assertEqual(self.js("return document.characterSet"), "UTF-8")
+        text = self.js("return document.body.textContent")
+        self.assertIn("fran\u00e7ais", text)
+        self.assertTrue(text.startswith("VALCORIN"), "the byte-order mark is not shown")
 
     def test_i_offline_and_only_this_origin(self):
         self.browser.wait_for("return navigator.serviceWorker.ready.then(() => true)")
         self.browser.reload()  # the page under the service worker's control
         self.browser.wait_for("return navigator.serviceWorker.controller !== null")
+        # Firefox fetches a page's icon after its load event, through the
+        # worker; a navigation in the next few milliseconds cancels that
+        # fetch, and Firefox reports the cancelled answer as an error of the
+        # worker ("intercepted the request and encountered an unexpected
+        # error"), though the worker answered it. A person does not reload
+        # that fast: the icon's fetch is left to end first.
+        Browsers.time.sleep(ICON_SETTLE_SECONDS)
         Browsers.stop(self.server)
         self.browser.reload()
         self.browser.wait_for("return document.documentElement.dataset.ready === 'true'")
         self.enter("Memo1", "100")
         self.assertEqual(self.text("Label5"), "655.96")
+        # Every file of the site, whoever asks for it (the favicon is asked
+        # for by the help's tab, through the worker in some engines), comes
+        # whole from the worker's cache.
+        files = site_files()
+        self.assertIn("favicon.ico", files)
+        answers = self.js(
+            "return Promise.all(arguments[0].map((name) => fetch(name).then("
+            "  (r) => r.arrayBuffer().then((body) => [name, r.status, body.byteLength]),"
+            "  (error) => [name, String(error), 0])))", files)
+        self.assertEqual(answers, [[name, 200, (Path(SITE) / name).stat().st_size] for name in files])
+        # The help too, read right.
+        self.open_help()
+        try:
+            self.assert_help_reads_right()
+        finally:
+            self.browser.close_tab()
         # Every request that could leave the machine.
         network = [url for url in self.browser.requested()
                    if url.split(":")[0] in ("http", "https", "ws", "wss")]

@@ -52,7 +52,6 @@ class TestBrowser:
         self.context.connect("automation-started", self.automation_started)
         self.settings = WebKit2.Settings(enable_write_console_messages_to_stdout=True)
         self.content = WebKit2.UserContentManager()
-        self.windows = 0
 
     def automation_started(self, context, session):
         info = WebKit2.ApplicationInfo()
@@ -75,14 +74,9 @@ class TestBrowser:
         view.connect("decide-policy", self.decide_policy)
         window = Gtk.Window(default_width=800, default_height=600)
         window.add(view)
-        window.connect("destroy", self.window_destroyed)
-        self.windows += 1
         if related is None:
             window.show_all()
         return view
-
-    def window_destroyed(self, window):
-        self.windows -= 1
 
     def decide_policy(self, view, decision, kind):
         if kind == WebKit2.PolicyDecisionType.NAVIGATION_ACTION:
