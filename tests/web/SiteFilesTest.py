@@ -68,6 +68,9 @@ class NamedFilesTest(unittest.TestCase):
         self.assert_in_site([help_file_name()], "the help command")
         # Asked for by every browser on a page that names no icon, the help.
         self.assert_in_site(["favicon.ico"], "a browser")
+        # Safari asks for /apple-touch-icon.png when the page is added to the
+        # home screen, unless the page names one.
+        self.assertIn('rel="apple-touch-icon"', text)
 
     def test_the_manifest_names_only_files_of_the_site(self):
         manifest = json.loads((SITE / "manifest.webmanifest").read_text(encoding="utf-8"))
