@@ -11,6 +11,12 @@ namespace {
 // thread converts every batch itself without handing it over.
 std::size_t WorkerThreads(std::size_t processors) { return processors > 1 ? processors : 0; }
 
+// Twice as many batches under way as there are cores: with only as many, the
+// cores sat idle while the calling thread read the next lines after each
+// wait for the oldest batch (10 million lines: 1.37 s against 1.10 s on 2
+// cores). Without a worker, one batch at a time is converted and written.
+std::size_t MaxInFlight(std::size_t processors) { return processors > 1 ? 2 * processors : 0; }
+
 std::vector<std::unique_ptr<Batch>> OneBatch(std::unique_ptr<Batch> batch) {
   std::vector<std::unique_ptr<Batch>> batches;
   batches.push_back(std::move(batch));
@@ -19,12 +25,10 @@ std::vector<std::unique_ptr<Batch>> OneBatch(std::unique_ptr<Batch> batch) {
 
 }  // namespace
 
-// Twice as many batches under way as there are cores: with only as many, the
-// cores sat idle while the calling thread read the next lines after each
-// wait for the oldest batch (10 million lines: 1.37 s against 1.10 s on 2
-// cores). Without a worker, one batch at a time is converted and written.
-// A batch is cut after the line that reaches BatchBytes, a longest line
-// with its CR LF at most.
+// A batch is cut after the line that reaches BatchBytes, a longest line with
+// its CR LF at most. The workers' queue has room for every batch the
+// pipeline may set aside: those under way, and the one submitted just before
+// the oldest is delivered (Submit), whatever the count of cores.
 BatchPipeline::BatchPipeline(const ConversionSettings& settings, const SystemCalls& system,
                              std::size_t processors, std::size_t maxLineLength, Delivery deliver)
     : settings_(settings),
@@ -32,9 +36,9 @@ BatchPipeline::BatchPipeline(const ConversionSettings& settings, const SystemCal
       deliver_(std::move(deliver)),
       linesBytes_(BatchBytes + maxLineLength + 2),
       batches_(OneBatch(NewBatch())),
-      workers_(WorkerThreads(processors), system, settings) {
+      workers_(WorkerThreads(processors), MaxInFlight(processors) + 1, system, settings) {
   if (workers_.Started() > 0) {
-    maxInFlight_ = 2 * processors;
+    maxInFlight_ = MaxInFlight(processors);
     batches_.reserve(maxInFlight_ + 1);
   }
 }

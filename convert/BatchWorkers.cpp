@@ -3,16 +3,9 @@
 #include <system_error>
 #include <utility>
 
-namespace {
-
-// Room in the queue: more batches are never under way at once.
-constexpr std::size_t QueueRoom = 256;
-
-}  // namespace
-
-BatchWorkers::BatchWorkers(std::size_t threads, const SystemCalls& system,
+BatchWorkers::BatchWorkers(std::size_t threads, std::size_t queueRoom, const SystemCalls& system,
                            const ConversionSettings& settings)
-    : system_(system), settings_(settings), waiting_(QueueRoom) {
+    : system_(system), settings_(settings), waiting_(queueRoom) {
   threads_.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) {
     try {

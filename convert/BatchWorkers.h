@@ -37,8 +37,11 @@ struct Batch {
 
 class BatchWorkers {
  public:
-  // Starts `threads` workers, or as many as will start.
-  BatchWorkers(std::size_t threads, const SystemCalls& system, const ConversionSettings& settings);
+  // Starts `threads` workers, or as many as will start, with room in the
+  // queue for `queueRoom` batches: the caller never has more submitted and
+  // not yet completed at once.
+  BatchWorkers(std::size_t threads, std::size_t queueRoom, const SystemCalls& system,
+               const ConversionSettings& settings);
   // Stops the workers once they have finished the batch in hand.
   ~BatchWorkers();
   BatchWorkers(const BatchWorkers&) = delete;
@@ -47,6 +50,8 @@ class BatchWorkers {
   std::size_t Started() const { return threads_.size(); }
 
   // Queues `batch` for a worker. Batches are taken up in the order given.
+  // At most `queueRoom` batches are under way (submitted and not completed),
+  // this one included.
   void Submit(Batch& batch);
   // Returns once `batch`, the oldest batch submitted and not yet completed,
   // is converted (its failure, if any, in batch.failure).
@@ -67,7 +72,7 @@ class BatchWorkers {
   std::condition_variable workToDo_;
   std::condition_variable workDone_;
   // The submitted batches no worker has taken up, oldest first: a ring, so
-  // that queueing allocates nothing.
+  // that queueing allocates nothing, with room for every batch under way.
   std::vector<Batch*> waiting_;
   std::size_t firstWaiting_ = 0;
   std::size_t waitingCount_ = 0;

@@ -8,14 +8,16 @@ set(valcorin_convert_sources
   LineBatch.cpp
   LineConverter.cpp
   LineReader.cpp
+  MessageLanguage.cpp
   OutputWriter.cpp
   TerminalSafeText.cpp
   TextSubstitution.cpp
   TypicalAmount.cpp)
 # What the program asks of the operating system, and its translations
-# (gettext, which MinGW lacks in Debian): one file for each platform.
+# (gettext, or on Windows, where Debian's MinGW has no gettext, a catalogue
+# built into the program): one file for each platform.
 if(WIN32)
-  list(APPEND valcorin_convert_sources SystemCallsWindows.cpp TranslationNone.cpp)
+  list(APPEND valcorin_convert_sources SystemCallsWindows.cpp TranslationWindows.cpp)
 else()
   list(APPEND valcorin_convert_sources CatalogueFolder.cpp SystemCallsPosix.cpp TranslationGettext.cpp)
 endif()

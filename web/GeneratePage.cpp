@@ -184,9 +184,11 @@ std::string ControlHtml(const ComponentRow& row) {
     case Picture:
       return "<div class=\"picture\" role=\"img\" " + common + "></div>\n";
     case Memo:
+      // A phone shows its number keypad, whose action key converts.
       return "<textarea class=\"entry\" " + common + " maxlength=\"" +
              std::to_string(row.maxLength) +
-             "\" rows=\"1\" spellcheck=\"false\" autocomplete=\"off\"></textarea>\n" +
+             "\" rows=\"1\" inputmode=\"decimal\" enterkeyhint=\"go\" spellcheck=\"false\""
+             " autocomplete=\"off\"></textarea>\n" +
              DescriptionOf(row);
     case Button:
       return "<button type=\"button\" " + common + ">" + caption + "</button>\n" +
@@ -227,7 +229,10 @@ std::string CssColour(TextColour colour) {
   return "CanvasText";
 }
 
-std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
+// A length of the window, in its pixels (page.css's --px): drawn at the
+// scale page.js chooses for the screen, with text laid out again at that
+// size.
+std::string Px(int pixels) { return "calc(" + std::to_string(pixels) + " * var(--px))"; }
 
 std::string FontCss(const FontSpec& font) {
   return std::string("font: ") + (font.bold ? "bold " : "") + Px(font.pixelHeight) + " \"" +
@@ -247,9 +252,24 @@ std::string PlacementCss(const ComponentRow& row) {
   return css;
 }
 
+// The frame round the client area, which makes up the layout's outer size:
+// page.css draws it, this gives its measures, and page.js reads the sizes
+// it chooses the window's scale by.
+std::string FrameCss() {
+  std::ostringstream css;
+  css << ":root { --outer-width: " << OuterSize.width << "; --outer-height: " << OuterSize.height
+      << "; --client-width: " << ClientSize.width << "; }\n";
+  css << ".window { border-width: " << Px(FrameBorder) << "; }\n";
+  css << ".caption-bar { height: " << Px(CaptionBarHeight)
+      << "; line-height: " << Px(CaptionBarHeight) << "; font: bold " << Px(WindowFont.pixelHeight)
+      << " \"" << FontFamily << "\"; }\n";
+  return css.str();
+}
+
 std::string LayoutCss() {
   std::ostringstream css;
   css << "/* Made at build time from the layout table. */\n";
+  css << FrameCss();
   css << ".form { width: " << Px(ClientSize.width) << "; height: " << Px(ClientSize.height)
       << "; background: " << CssColour(AquaRgb) << "; " << FontCss(WindowFont) << " }\n";
   css << ".label { background: " << CssColour(AquaRgb) << "; }\n";

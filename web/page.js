@@ -6,6 +6,8 @@
 
 (function () {
   const byId = (id) => document.getElementById(id);
+  const root = document.documentElement;
+  const windowFrame = byId("Window");
   const form = byId("Form1");
   const rows = [
     { entry: byId("Memo1"), result: byId("Label5") },
@@ -25,6 +27,8 @@
   const BoxPlain = 1;
   // Two taps on an entry field within this time are a double tap.
   const DoubleTapMilliseconds = 400;
+  // The window is drawn at most twice its size, however large the screen.
+  const MaxWindowScale = 2;
   // A screen reader speaks a live region's text when it changes; clearing
   // it first lets the same result be spoken twice.
   const AnnounceDelayMilliseconds = 50;
@@ -110,7 +114,22 @@
       if (selection) focused.setSelectionRange(selection[0], selection[1]);
     };
     box.showModal();
+    placeBox(box);
     box.querySelector(".box-ok").focus();
+  }
+
+  // A box opens centred on the window, as a window's own message box does,
+  // and within the screen.
+  function placeBox(box) {
+    const frame = windowFrame.getBoundingClientRect();
+    const size = box.getBoundingClientRect();
+    const centred = (start, length, boxLength, screen) =>
+      Math.max(0, Math.min(start + (length - boxLength) / 2, screen - boxLength));
+    const left = centred(frame.left, frame.width, size.width, root.clientWidth);
+    const top = centred(frame.top, frame.height, size.height, root.clientHeight);
+    box.style.left = `${Math.round(left)}px`;
+    box.style.top = `${Math.round(top)}px`;
+    box.style.right = box.style.bottom = "auto";
   }
 
   function closeBox(box) {
@@ -160,11 +179,6 @@
     if (!menu.hidden && !menu.contains(event.target)) closeMenu();
   });
 
-  // The scale page.js gives the window on a narrow screen.
-  function formScale() {
-    return form.getBoundingClientRect().width / form.offsetWidth;
-  }
-
   document.addEventListener("contextmenu", (event) => {
     const fromKeyboard = keyboardMenuRequest;
     keyboardMenuRequest = false;
@@ -177,8 +191,7 @@
       openMenu(0, 0);
     } else {
       const bounds = form.getBoundingClientRect();
-      const scale = formScale();
-      openMenu((event.clientX - bounds.left) / scale, (event.clientY - bounds.top) / scale);
+      openMenu(event.clientX - bounds.left, event.clientY - bounds.top);
     }
   });
 
@@ -235,6 +248,50 @@
     }
   }, true);
 
+  // A phone's keyboard may give its Enter as a line break typed into the
+  // field rather than as a key press: that converts as Enter does, and the
+  // field keeps no line break. Ctrl+Enter's line break is the page's own
+  // writing, not typed, and stays.
+  const LineBreakInputs = ["insertLineBreak", "insertParagraph"];
+  const TextInputs = ["insertText", "insertCompositionText"];
+  const isLineBreak = (text) => /^(\r\n|\r|\n)$/.test(text);
+
+  function isTypedLineBreak(event) {
+    return LineBreakInputs.includes(event.inputType) ||
+           (TextInputs.includes(event.inputType) && isLineBreak(event.data || ""));
+  }
+
+  // Once in the field: some engines give no data with typed text.
+  function typedLineBreakIsIn(event, entry) {
+    if (event.data === null && TextInputs.includes(event.inputType))
+      return entry.value[entry.selectionStart - 1] === "\n";
+    return isTypedLineBreak(event);
+  }
+
+  rows.forEach((row, index) => {
+    let unrefusedBreak = 0;
+    row.entry.addEventListener("beforeinput", (event) => {
+      if (!isTypedLineBreak(event)) return;
+      if (event.cancelable) {
+        event.preventDefault();
+        convert(index);
+        return;
+      }
+      // A keyboard composing a word may not let the break be refused: it is
+      // taken out once in (below), or the row converts as it is if it never
+      // comes in.
+      unrefusedBreak = setTimeout(() => convert(index), 0);
+    });
+    row.entry.addEventListener("input", (event) => {
+      const entry = row.entry;
+      if (!typedLineBreakIsIn(event, entry)) return;
+      clearTimeout(unrefusedBreak);
+      const end = entry.selectionStart;
+      if (end > 0 && entry.value[end - 1] === "\n") entry.setRangeText("", end - 1, end, "end");
+      convert(index);
+    });
+  });
+
   // ---- Mouse and touch ----
 
   buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
@@ -256,17 +313,43 @@
     });
   });
 
-  // ---- Scaling to a narrow screen ----
+  // ---- The window's scale ----
 
-  function fitToWidth() {
-    const scale = Math.min(1, document.documentElement.clientWidth / form.offsetWidth);
-    form.style.transform = scale < 1 ? `scale(${scale})` : "";
-    document.body.style.height = scale < 1 ? `${form.offsetHeight * scale}px` : "";
+  // On a screen with room for the window and its margins, the window is
+  // drawn as large as fits within the margins, from its own size up to
+  // twice it, and at a whole number of device pixels to each of its pixels
+  // where the screen allows, so that every line and picture pixel stays
+  // sharp. On a narrower screen, a phone's, the client area fills the width.
+  function chooseWindowScale() {
+    const style = getComputedStyle(root);
+    const size = (name) => parseFloat(style.getPropertyValue(name));
+    const [outerWidth, outerHeight] = [size("--outer-width"), size("--outer-height")];
+    const margin = size("--desktop-margin");
+    const width = root.clientWidth;
+    if (width < outerWidth + 2 * margin) return { fit: "width", scale: width / size("--client-width") };
+    const fits = Math.min((width - 2 * margin) / outerWidth,
+                          (root.clientHeight - 2 * margin) / outerHeight, MaxWindowScale);
+    const ratio = window.devicePixelRatio || 1;
+    return { fit: "window", scale: Math.max(1, Math.floor(fits * ratio) / ratio) };
   }
-  window.addEventListener("resize", fitToWidth);
+
+  function fitWindow() {
+    // The new scale may take away a scroll bar the old one needed, and
+    // with it change the width: chosen again once for that width.
+    for (let tries = 0; tries < 2; ++tries) {
+      const width = root.clientWidth;
+      const { fit, scale } = chooseWindowScale();
+      root.dataset.fit = fit;
+      root.style.setProperty("--window-scale", String(scale));
+      if (root.clientWidth === width) break;
+    }
+    const box = openBox();
+    if (box) placeBox(box);
+  }
+  window.addEventListener("resize", fitWindow);
   // Measured as the page is first drawn, not while it loads, which would
   // make the browser lay it out early and wait for that.
-  requestAnimationFrame(fitToWidth);
+  requestAnimationFrame(fitWindow);
 
   // ---- Start ----
 

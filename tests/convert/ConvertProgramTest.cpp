@@ -426,6 +426,69 @@ TEST(ConvertProgramTest, EveryLineComesOutWhateverThreadsStart) {
   }
 }
 
+// The platform's calls on `processors` cores, where the workers take up no
+// batch before the input has been read to its end (or failed): the reader
+// runs ahead of them as far as the run lets it.
+SystemCalls WithWorkersHeldUntilTheInputEnds(unsigned processors) {
+  SystemCalls system = PlatformSystemCalls();
+  system.usableProcessors = [processors] { return processors; };
+  const auto inputEnded = std::make_shared<std::atomic<bool>>(false);
+  system.read = [inputEnded, platformRead = system.read](int fd, char* data, std::size_t size) {
+    const long count = platformRead(fd, data, size);
+    if (count <= 0) {
+      *inputEnded = true;
+      inputEnded->notify_all();
+    }
+    return count;
+  };
+  system.startThread = [inputEnded](std::function<void()> work) {
+    return std::thread([inputEnded, work = std::move(work)] {
+      inputEnded->wait(false);
+      work();
+    });
+  };
+  return system;
+}
+
+// However many cores, and however far the workers lag behind the reader,
+// every line comes out once and in its place, as on one core. On 300 cores
+// the run keeps up to 600 batches under way: with the workers held back,
+// every batch of the input waits in their queue at once, and then 300
+// workers take them up together with the reader.
+TEST(ConvertProgramTest, EveryLineComesOutOnceWhenWorkersLagBehindTheReader) {
+  // Some 20 MB, over 300 batches of some 6000 lines each, and an amount of
+  // its own on each line, so that a line lost or repeated shows; some are
+  // refused, some are no amount.
+  std::string input;
+  for (int i = 0; i < 2000000; ++i) {
+    input += std::to_string(i) + (i % 7 == 0 ? "x" : i % 11 == 0 ? "000000" : "") + ".25\n";
+  }
+  const ProgramRun oneCore = RunProgram({"-f"}, input, WithThreads(1, 0));
+  ASSERT_EQ(oneCore.status, 1);
+  // clang-format off
+  const struct {
+    unsigned processors;
+    bool workersHeldBack;
+  } cases[] = {
+      {300, true},
+      {300, false},
+      {3,   true},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.processors) + " cores" +
+                 (c.workersHeldBack ? ", workers held back" : ""));
+    const SystemCalls system = c.workersHeldBack ? WithWorkersHeldUntilTheInputEnds(c.processors)
+                                                 : WithThreads(c.processors, 1000);
+    const ProgramRun run = RunProgram({"-f"}, input, system);
+    EXPECT_EQ(run.status, oneCore.status);
+    EXPECT_TRUE(run.output == oneCore.output);
+    EXPECT_EQ(run.output.size(), oneCore.output.size());
+    EXPECT_TRUE(run.errors == oneCore.errors);
+    EXPECT_EQ(run.errors.size(), oneCore.errors.size());
+  }
+}
+
 // Lines that nearly all fail give messages many times their size, more than
 // a batch's room for messages holds: the lines left wait for the room to be
 // written out, and every result and message still comes in its place, on a
@@ -641,20 +704,54 @@ TEST(ConvertProgramTest, ReportsFailedReadsAndWritesWithTheirOwnError) {
 
 }  // namespace
 
-#ifdef VALCORIN_TEST_CATALOGUES
+#if defined(VALCORIN_TEST_CATALOGUES) || defined(_WIN32)
 #include <clocale>
 
 #include "convert/Translation.h"
 
 namespace {
 
+// The program's own texts in French while it lives, then in English again.
+// On Linux through gettext under the fr_FR.UTF-8 locale, with the build
+// tree's catalogue; on Windows through the language chosen at the start
+// from LC_ALL, with the catalogue built into the program.
+#ifdef _WIN32
+class FrenchTexts {
+ public:
+  FrenchTexts() { Choose("fr_FR.UTF-8"); }
+  ~FrenchTexts() { Choose("C"); }
+  FrenchTexts(const FrenchTexts&) = delete;
+  FrenchTexts& operator=(const FrenchTexts&) = delete;
+  bool Available() const { return true; }
+
+ private:
+  static void Choose(const char* locale) {
+    const EnvironmentVariableGuard variable("LC_ALL", locale);
+    SetUpTranslation();
+  }
+};
+#else
+class FrenchTexts {
+ public:
+  FrenchTexts() : before_(std::setlocale(LC_MESSAGES, nullptr)) {
+    UseCatalogues(VALCORIN_TEST_CATALOGUES);
+    available_ = std::setlocale(LC_MESSAGES, "fr_FR.UTF-8") != nullptr;
+  }
+  ~FrenchTexts() { std::setlocale(LC_MESSAGES, before_.c_str()); }
+  FrenchTexts(const FrenchTexts&) = delete;
+  FrenchTexts& operator=(const FrenchTexts&) = delete;
+  bool Available() const { return available_; }
+
+ private:
+  std::string before_;
+  bool available_;
+};
+#endif
+
 // The program's own texts in French under a French locale, a no-break space
 // before the colon and inside the quotes; the window's messages as they
 // are, in French whatever the locale.
 TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
-  UseCatalogues(VALCORIN_TEST_CATALOGUES);
-  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
-  ASSERT_NE(std::setlocale(LC_MESSAGES, "fr_FR.UTF-8"), nullptr) << "no fr_FR.UTF-8 locale";
   const struct {
     std::vector<std::string_view> arguments;
     std::string input;
@@ -672,14 +769,19 @@ TEST(ConvertProgramTest, SpeaksFrenchUnderAFrenchLocale) {
        1,
        "valcorin-convert: ligne 2\u00A0: plus longue que 65536 octets, non lue\n"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.errors);
-    const ProgramRun run = RunProgram(c.arguments, c.input);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.errors, c.errors);
+  {
+    const FrenchTexts french;
+    ASSERT_TRUE(french.Available()) << "no fr_FR.UTF-8 locale";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.errors);
+      const ProgramRun run = RunProgram(c.arguments, c.input);
+      EXPECT_EQ(run.status, c.status);
+      EXPECT_EQ(run.errors, c.errors);
+    }
+    EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation\u00A0: valcorin-convert"));
+    // A text the catalogue does not hold stays as it is.
+    EXPECT_STREQ(Translated("no such text"), "no such text");
   }
-  EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Utilisation\u00A0: valcorin-convert"));
-  std::setlocale(LC_MESSAGES, before.c_str());
   EXPECT_TRUE(RunProgram({"--help"}).output.starts_with("Usage: valcorin-convert"));
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The web page in one browser engine, driven through Browsers.py: where
-every control stands, both rows' conversions and rewritten entries, both
-boxes, the keys, the double-click and the double tap, the spoken results,
-the help, a reload with the server gone (the service worker), no request to
-another origin, and no uncaught exception after any case.
+every control stands, the window's place and scale on desktop screens and
+phones, both rows' conversions and rewritten entries, both boxes, the keys,
+a phone keyboard's line break, the double-click and the double tap, the
+spoken results, the help, a reload with the server gone (the service
+worker), no request to another origin, and no uncaught exception after any
+case.
 
     PageTest.py ENGINE SITE_DIR       ENGINE: chromium, webkit or firefox
 """
@@ -23,6 +25,17 @@ SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
 # The live region is written a moment after each result.
 ANNOUNCE_WAIT_SECONDS = 2
 ENGINE, SITE = (sys.argv[1], sys.argv[2]) if len(sys.argv) == 3 else (None, None)
+
+# The controls of fixed size: name, left, top, width, height in the
+# window's pixels, from the top-left corner of the client area.
+FIXED_CONTROLS = [
+    ("Memo1", 14, 16, 118, 28), ("Memo2", 14, 83, 118, 28),
+    ("Button1", 311, 18, 91, 25), ("Button2", 311, 86, 91, 25),
+    ("Image1", 136, 19, 16, 22), ("Image2", 282, 86, 16, 22),
+]
+# The window's outer size and its client area's width, in its pixels.
+OUTER_SIZE = (423, 157)
+CLIENT_WIDTH = 415
 
 
 def start_server(site):
@@ -112,6 +125,61 @@ class PageTest(unittest.TestCase):
         return self.js("return getComputedStyle(document.getElementById(arguments[0]))"
                         ".getPropertyValue(arguments[1])", control, property)
 
+    def settle(self):
+        """Two frames drawn: whatever the page does on a resize is done."""
+        self.js("return new Promise((done) =>"
+                " requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+
+    def viewport(self, width, height):
+        """The viewport at that size, the page fitted to it; the case is
+        skipped where the browser's window cannot be made that narrow."""
+        self.browser.set_viewport(width, height)
+        try:
+            self.browser.wait_for("return window.innerWidth <= arguments[0]", width)
+        except TimeoutError:
+            least = self.js("return window.innerWidth")
+            self.skipTest(f"{ENGINE}: its window is no narrower than {least} px, not {width}")
+        self.settle()
+
+    def window_geometry(self):
+        """The viewport's width and height, whether it scrolls sideways, the
+        window's frame (the caption bar's and client area's parent) as
+        left, top, right, bottom, and the client area's scale."""
+        return self.js(
+            "const root = document.documentElement;"
+            "const form = document.getElementById('Form1');"
+            "const r = form.parentElement.getBoundingClientRect();"
+            "return {width: root.clientWidth, height: root.clientHeight,"
+            "        sideways: root.scrollWidth > root.clientWidth,"
+            "        frame: [r.left, r.top, r.right, r.bottom],"
+            "        scale: form.getBoundingClientRect().width / arguments[0]}", CLIENT_WIDTH)
+
+    def assert_controls_at_scale(self, scale):
+        """Every control of fixed size at its table place and size times
+        `scale`, from the client area's corner."""
+        for control, *bounds in FIXED_CONTROLS:
+            with self.subTest(control=control, scale=scale):
+                measured = self.rect(control)
+                for value, table in zip(measured, bounds):
+                    self.assertAlmostEqual(value, table * scale, delta=1)
+
+    def assert_box_centred_on_the_window(self):
+        """Both boxes, opened from the euros row, centred on the window."""
+        for typed, box in [("abc", "ErrorBox"), ("152449.0151", "PlainBox")]:
+            with self.subTest(box=box):
+                self.enter("Memo1", typed)
+                self.assertEqual(self.open_box(), box)
+                try:
+                    frame = self.window_geometry()["frame"]
+                    r = self.js("const r = document.getElementById(arguments[0])"
+                                ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]",
+                                box)
+                    self.assertAlmostEqual(r[0] + r[2], frame[0] + frame[2], delta=2)
+                    self.assertAlmostEqual(r[1] + r[3], frame[1] + frame[3], delta=2)
+                finally:
+                    self.browser.press("Escape")
+                self.assertIsNone(self.open_box())
+
     # ---- the cases ----
 
     def test_a_layout_points(self):
@@ -119,13 +187,7 @@ class PageTest(unittest.TestCase):
         # The window opens with the euros field focused: the browser gives
         # the focus as it first draws the page.
         self.browser.wait_for("return document.activeElement.id === 'Memo1'")
-        # control, left, top, width, height
-        fixed = [
-            ("Memo1", 14, 16, 118, 28), ("Memo2", 14, 83, 118, 28),
-            ("Button1", 311, 18, 91, 25), ("Button2", 311, 86, 91, 25),
-            ("Image1", 136, 19, 16, 22), ("Image2", 282, 86, 16, 22),
-        ]
-        for control, left, top, width, height in fixed:
+        for control, left, top, width, height in FIXED_CONTROLS:
             with self.subTest(control=control):
                 self.assertEqual([round(v) for v in self.rect(control)], [left, top, width, height])
         # Labels size themselves to their text: their left edge (right edge
@@ -161,16 +223,101 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.text(button).count("\n"), 0)
 
     def test_a_narrow_screen_scales_the_window_to_its_width(self):
-        self.browser.set_viewport(300, 600)
         try:
+            self.viewport(300, 600)
             width = self.js("return document.documentElement.clientWidth")
             self.assertLessEqual(width, 300)
-            self.browser.wait_for("return document.getElementById('Form1').style.transform !== ''")
             scale = width / 415
             left, top, w, h = self.rect("Button2")
             self.assertAlmostEqual(left, 311 * scale, delta=1)
             self.assertAlmostEqual(left + w, 402 * scale, delta=1)
             self.assertAlmostEqual(top, 86 * scale, delta=1)
+        finally:
+            self.browser.set_viewport(*Browsers.VIEWPORT)
+
+    def test_a_window_centred_on_a_desktop_screen(self):
+        # viewport, scale: the largest whole number of device pixels (one
+        # to the CSS pixel here) to the window's pixel that fits with a
+        # margin, from 1 to 2
+        cases = [
+            ((1920, 1080), 2),
+            ((1280, 800), 2),
+            # wide enough for twice the size, too low for it
+            ((1400, 370), 1),
+            ((800, 600), 1),
+        ]
+        try:
+            for (width, height), scale in cases:
+                with self.subTest(viewport=(width, height)):
+                    self.viewport(width, height)
+                    g = self.window_geometry()
+                    self.assertFalse(g["sideways"])
+                    self.assertAlmostEqual(g["scale"], scale, delta=0.01)
+                    left, top, right, bottom = g["frame"]
+                    self.assertAlmostEqual(right - left, OUTER_SIZE[0] * scale, delta=1)
+                    self.assertAlmostEqual(bottom - top, OUTER_SIZE[1] * scale, delta=1)
+                    # Centred, margins equal within a pixel, and a margin there is.
+                    self.assertAlmostEqual(left, g["width"] - right, delta=1)
+                    self.assertAlmostEqual(top, g["height"] - bottom, delta=1)
+                    self.assertGreaterEqual(min(left, top), 16)
+                    self.assert_controls_at_scale(scale)
+                    # The text is laid out at the scale, not a picture of it
+                    # enlarged; the picture is drawn at its size times the scale.
+                    self.assertEqual(self.style("Label5", "font-size"), f"{21 * scale:g}px")
+                    self.assertEqual(self.js(
+                        "const transformed = [];"
+                        "for (let e = document.getElementById('Label5'); e; e = e.parentElement)"
+                        "  if (getComputedStyle(e).transform !== 'none') transformed.push(e.tagName);"
+                        "return transformed"), [])
+                    self.assertEqual(self.style("Image1", "background-size").split()[0],
+                                     f"{18 * scale:g}px")
+            self.viewport(1920, 1080)
+            self.assert_box_centred_on_the_window()
+        finally:
+            self.browser.set_viewport(*Browsers.VIEWPORT)
+
+    def test_a_caption_bar_heads_the_window(self):
+        self.assertEqual(self.js("return Array.from(document.querySelectorAll('h1'), h => h.textContent)"),
+                         ["Valcorin (Dastrelon)"])
+        # Across the window's top, just above the client area, in the frame.
+        caption, form = self.js(
+            "const box = (e) => { const r = e.getBoundingClientRect();"
+            "                     return [r.left, r.top, r.right, r.bottom]; };"
+            "const form = document.getElementById('Form1');"
+            "const caption = document.querySelector('h1');"
+            "return form.parentElement.contains(caption) ? [box(caption), box(form)] : null")
+        self.assertAlmostEqual(caption[0], form[0], delta=1)
+        self.assertAlmostEqual(caption[2], form[2], delta=1)
+        self.assertAlmostEqual(caption[3], form[1], delta=1)
+        scale = (form[2] - form[0]) / CLIENT_WIDTH
+        self.assertAlmostEqual(caption[3] - caption[1], 19 * scale, delta=1)
+        with self.subTest("the client area is named by the caption"):
+            try:
+                self.assertEqual(self.browser.accessible_name("#Form1"), "Valcorin (Dastrelon)")
+            except Unsupported as reason:
+                self.skipTest(str(reason))
+
+    def test_a_phone_fills_the_width_without_sideways_scrolling(self):
+        try:
+            with self.subTest("upright"):
+                # The client area fills the width under the caption bar.
+                self.viewport(390, 844)
+                g = self.window_geometry()
+                self.assertFalse(g["sideways"])
+                self.assertAlmostEqual(g["scale"], g["width"] / CLIENT_WIDTH, delta=0.01)
+                self.assertAlmostEqual(g["frame"][0], 0, delta=1)
+                self.assertAlmostEqual(g["frame"][2], g["width"], delta=1)
+                self.assert_controls_at_scale(g["scale"])
+                self.assert_box_centred_on_the_window()
+            with self.subTest("sideways"):
+                # The framed window, whole within the width.
+                self.viewport(844, 390)
+                g = self.window_geometry()
+                self.assertFalse(g["sideways"])
+                self.assertGreaterEqual(g["scale"], 1)
+                self.assertGreaterEqual(g["frame"][0], 0)
+                self.assertLessEqual(g["frame"][2], g["width"])
+                self.assert_controls_at_scale(g["scale"])
         finally:
             self.browser.set_viewport(*Browsers.VIEWPORT)
 
@@ -296,6 +443,57 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.box_text("ErrorBox"),
                          "'100.00\r\n' n'est pas une valeur en virgule flottante correcte.")
         self.browser.press("Escape")
+
+    def test_e_phone_keyboard(self):
+        for memo in ("Memo1", "Memo2"):
+            with self.subTest(memo=memo):
+                self.assertEqual(self.js(
+                    "const e = document.getElementById(arguments[0]);"
+                    "return [e.getAttribute('inputmode'), e.getAttribute('enterkeyhint')]",
+                    memo), ["decimal", "go"])
+        # A soft keyboard's Enter given as a line break typed into the field,
+        # as its events come: the kind of input, its data, whether the page
+        # may refuse it (not while the keyboard composes a word). The script
+        # plays the browser: the break goes in unless it was refused.
+        breaks = [
+            ("insertLineBreak", None, True),
+            ("insertParagraph", None, True),
+            ("insertText", "\n", True),
+            ("insertLineBreak", None, False),
+            ("insertCompositionText", "\n", False),
+        ]
+        typed = "const e = document.getElementById(arguments[0]);" \
+                "const init = {inputType: arguments[1], data: arguments[2], bubbles: true};" \
+                "if (e.dispatchEvent(new InputEvent('beforeinput'," \
+                "                                  {...init, cancelable: arguments[3]}))) {" \
+                "  e.setRangeText('\\n', e.selectionStart, e.selectionEnd, 'end');" \
+                "  e.dispatchEvent(new InputEvent('input', init));" \
+                "}"
+        # The same break as the engine's own editing types it.
+        inserted = "document.execCommand('insertText', false, '\\n')"
+        rows = [("Memo1", "100", "Label5", "655.96", "100.00"),
+                ("Memo2", "1000", "Label6", "152.45", "1,000.00")]
+        for memo, amount, label, result, rewritten in rows:
+            for kind, data, refusable in breaks + [("execCommand", None, None)]:
+                with self.subTest(memo=memo, kind=kind, refusable=refusable):
+                    self.js("document.getElementById(arguments[0]).textContent = ''", label)
+                    self.set_entry(memo, amount)
+                    if refusable is None:
+                        self.js(inserted)
+                    else:
+                        self.js(typed, memo, kind, data, refusable)
+                    self.browser.wait_for("return document.getElementById(arguments[0])"
+                                          ".textContent !== ''", label)
+                    self.assertEqual(self.text(label), result)
+                    self.assertEqual(self.value(memo), rewritten)
+                    self.assertEqual(self.focused_id(), memo)
+                    self.assertIsNone(self.open_box())
+        # An unreadable amount: the error box, the field as typed, no break.
+        self.set_entry("Memo2", "abc")
+        self.js(typed, "Memo2", "insertLineBreak", None, True)
+        self.assertEqual(self.open_box(), "ErrorBox")
+        self.browser.press("Escape")
+        self.assertEqual(self.value("Memo2"), "abc")
 
     def test_f_double_click_clears_the_row(self):
         self.enter("Memo1", "100")
