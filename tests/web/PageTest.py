@@ -142,13 +142,17 @@ class PageTest(unittest.TestCase):
         return self.js("return document.querySelector('#' + arguments[0] + ' .box-text').textContent",
                         box)
 
-    def spoken(self):
-        self.browser.wait_for("return document.getElementById('Announcement').textContent !== ''",
-                              timeout=ANNOUNCE_WAIT_SECONDS)
-        return self.js("return document.getElementById('Announcement').textContent")
-
-    def clear_spoken(self):
-        self.js("document.getElementById('Announcement').textContent = ''")
+    def assert_spoken(self, expected):
+        """The live region comes to say `expected`. Each text is written a
+        moment after its result, so one still on its way from an earlier
+        result may come first: it is let by."""
+        try:
+            self.browser.wait_for("return document.getElementById('Announcement').textContent"
+                                  " === arguments[0]", expected, timeout=ANNOUNCE_WAIT_SECONDS)
+        except TimeoutError:
+            pass
+        self.assertEqual(self.js("return document.getElementById('Announcement').textContent"),
+                         expected)
 
     def rect(self, control):
         return self.js(
@@ -367,13 +371,12 @@ class PageTest(unittest.TestCase):
         ]
         for memo, typed, label, result, rewritten, spoken in cases:
             with self.subTest(memo=memo, typed=typed):
-                self.clear_spoken()
                 self.enter(memo, typed)
                 self.assertEqual(self.text(label), result)
                 self.assertEqual(self.value(memo), rewritten)
                 self.assertEqual(self.focused_id(), memo)
                 self.assertIsNone(self.open_box())
-                self.assertEqual(self.spoken(), spoken)
+                self.assert_spoken(spoken)
         # A wider result keeps its right edge.
         r = self.rect("Label5")
         self.assertEqual(round(r[0] + r[2]), 278)
@@ -534,15 +537,13 @@ class PageTest(unittest.TestCase):
         self.enter("Memo1", "100")
         self.enter("Memo2", "100")
         # The last result is spoken a moment later; the clearing comes after.
-        self.browser.wait_for("return document.getElementById('Announcement').textContent"
-                              " === arguments[0]", "15,24 euros", timeout=ANNOUNCE_WAIT_SECONDS)
-        self.clear_spoken()
+        self.assert_spoken("15,24 euros")
         self.browser.double_click("#Memo1")
         self.assertEqual(self.value("Memo1"), "")
         self.assertEqual(self.text("Label5"), "?")
         self.assertEqual(self.text("Label6"), "15.24")
         self.assertEqual(self.focused_id(), "Memo1")
-        self.assertEqual(self.spoken(), "R\u00e9sultat effac\u00e9")
+        self.assert_spoken("R\u00e9sultat effac\u00e9")
         r = self.rect("Label5")
         self.assertEqual((round(r[0] + r[2]), round(r[1])), (278, 19))
 
