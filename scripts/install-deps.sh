@@ -136,29 +136,14 @@ fi
 
 ((with_tests)) || exit 0
 
-# axe-core, the accessibility rules the page test checks (tests/web/
-# AxePageTest.py): from npm, at a pinned version, into /usr/local. npm comes
-# with some builds of Node and on its own in Debian.
-axe_core_version=4.14.1
-axe_core_installed() {
-  [[ $(node -p 'require("/usr/local/lib/node_modules/axe-core/package.json").version' 2>/dev/null) == "$axe_core_version" ]]
-}
-if ! axe_core_installed; then
-  need_root "installing axe-core $axe_core_version"
-  if ! command -v npm >/dev/null; then
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
-  fi
-  echo "Installing with npm: axe-core@$axe_core_version"
-  as_root npm install --global --prefix /usr/local --no-audit --no-fund "axe-core@$axe_core_version" >/dev/null
-fi
-
-# puppeteer-core, which Debian lacks, for the Firefox page test: the versions
-# pinned in tests/web/package-lock.json, into tests/web/node_modules (not
+# The page tests' drivers that Debian lacks, puppeteer-core for Firefox and
+# axe-core's accessibility rules: the versions pinned in
+# tests/web/package-lock.json, into tests/web/node_modules (not
 # kept in git), without the browser it would download. npm comes with
 # NodeSource's nodejs, and as its own package with Debian's.
 if ! command -v npm >/dev/null; then
   need_root "installing npm"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
 fi
 web_tests=$(dirname "$0")/../tests/web

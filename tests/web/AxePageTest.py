@@ -20,7 +20,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
-AXE = Path("/usr/local/lib/node_modules/axe-core/axe.min.js")
+AXE = Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
 WAIT_SECONDS = 30
 RULES = {"type": "tag", "values": ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]}
 
