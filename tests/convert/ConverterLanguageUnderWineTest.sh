@@ -63,7 +63,8 @@ compare() {
 $(diff "$work/linux.$part" "$work/windows.$part" | head -6)"
   done
   local usage="Usage: "
-  [[ $language == fr ]] && usage="Utilisation : "
+  # French puts a no-break space before the colon.
+  [[ $language == fr ]] && usage="Utilisation"$'\xc2\xa0'": "
   [[ $(head -n 1 "$work/windows.help") == "$usage"* ]] ||
     fail "$what: --help is not in the language expected ($language): $(head -n 1 "$work/windows.help")"
 }
