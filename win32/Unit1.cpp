@@ -15,6 +15,7 @@
 #include "win32/AutoSizeLabel.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
+#include "win32/MemberWindowProcedure.h"
 #include "win32/MessageBoxes.h"
 #include "win32/ShellOpen.h"
 
@@ -63,7 +64,8 @@ TForm1::TForm1(HINSTANCE instance, HWND owner) : instance_(instance) {
   Form1 = this;
   aquaBrush_ = CreateSolidBrush(ToColorRef(FormLayout::AquaRgb));
   euroSign_ = static_cast<HBITMAP>(LoadImageW(instance, L"EUROSIGN", IMAGE_BITMAP, 0, 0, 0));
-  RegisterWindowClass(instance, aquaBrush_, &TForm1::WindowProcedure);
+  RegisterWindowClass(instance, aquaBrush_,
+                      &MemberWindowProcedure<TForm1, &TForm1::window_, &TForm1::Dispatch>);
   const std::wstring caption = WideFromLayoutText(FormLayout::Caption);
   CreateWindowExW(0, WindowClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   FormLayout::DesignPosition.x, FormLayout::DesignPosition.y,
@@ -97,17 +99,6 @@ HWND TForm1::Control(ComponentId id) const {
   for (std::size_t index = 0; index < Components.size(); ++index)
     if (Components[index].id == id) return controls_[index];
   return nullptr;
-}
-
-LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->Dispatch(message, wParam, lParam);
 }
 
 LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

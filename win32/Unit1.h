@@ -62,7 +62,7 @@ class TForm1 {
   std::string Transforme(std::string_view text);
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Routes each message to its handler (win32/MemberWindowProcedure.h).
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   // Building (win32/FormConstruction.cpp).
   void BuildComponents();
