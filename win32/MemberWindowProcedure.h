@@ -8,8 +8,11 @@
 // carries it: it is kept with the window (GWLP_USERDATA), and the window's
 // handle in the object's `Handle` member, so that the object knows its
 // window during the messages of its creation, before CreateWindowExW
-// returns. From then on every message goes to the object's `Dispatch`. The
-// few messages before WM_NCCREATE (WM_GETMINMAXINFO) get Windows' default.
+// returns. From then on every message goes to the object's `Dispatch`, up
+// to WM_NCDESTROY, the window's last, after which the object, which may
+// outlive its window, holds no handle (nullptr) and the window no object.
+// The few messages before WM_NCCREATE (WM_GETMINMAXINFO) get Windows'
+// default.
 //
 //   windowClass.lpfnWndProc =
 //       &MemberWindowProcedure<TForm1, &TForm1::window_, &TForm1::Dispatch>;
@@ -29,5 +32,10 @@ LRESULT CALLBACK MemberWindowProcedure(HWND window, UINT message, WPARAM wParam,
   }
   auto* object = reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (object == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return (object->*Dispatch)(message, wParam, lParam);
+  const LRESULT result = (object->*Dispatch)(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    object->*Handle = nullptr;
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  }
+  return result;
 }
