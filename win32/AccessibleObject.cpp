@@ -9,8 +9,9 @@ namespace {
 
 using SysAllocStringFunction = BSTR(WINAPI*)(const OLECHAR*);
 
-// The window's controls are objects of their own: a question about one of
-// its children (they have none) goes to the standard object unchanged.
+// The program speaks for the control itself (CHILDID_SELF) only: a question
+// about one of its children (no control of the window has any) goes to the
+// standard object unchanged.
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 // Plain COM: the object lives while a reference to it does, and hands out

@@ -1,6 +1,7 @@
 #include "win32/ApplicationWindow.h"
 
 #include "win32/ApplicationTitle.h"
+#include "win32/MemberWindowProcedure.h"
 #include "win32/StartRequest.h"
 #include "win32/Unit1.h"
 
@@ -50,7 +51,9 @@ HWND ApplicationWindowHandle() { return RunningApplicationWindow; }
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance) : instance_(instance) {
   const HICON icon = LoadIconW(instance, L"MAINICON");
-  RegisterWindowClass(instance, icon, &ApplicationWindow::WindowProcedure);
+  RegisterWindowClass(instance, icon,
+                      &MemberWindowProcedure<ApplicationWindow, &ApplicationWindow::window_,
+                                             &ApplicationWindow::Dispatch>);
   CreateWindowExW(0, WindowClassName, ApplicationTitle().c_str(), WindowStyle,
                   GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
                   nullptr, nullptr, instance, this);
@@ -89,20 +92,6 @@ void ApplicationWindow::Start(TForm1& form, int showCommand) {
   }
 }
 
-LRESULT CALLBACK ApplicationWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                                    LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* application =
-        static_cast<ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    application->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
-  }
-  auto* application =
-      reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (application == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return application->Dispatch(message, wParam, lParam);
-}
-
 LRESULT ApplicationWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
@@ -128,9 +117,6 @@ LRESULT ApplicationWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_ENDSESSION:
       if (wParam != FALSE) PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
     default:
       break;
   }

@@ -44,7 +44,7 @@ class ApplicationWindow {
   void Start(TForm1& form, int showCommand);
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Routes each message to its handler (win32/MemberWindowProcedure.h).
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   HWND MainWindow() const;
   void HideMainWindow();

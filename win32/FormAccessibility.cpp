@@ -9,10 +9,10 @@ namespace {
 
 using FormLayout::ComponentId;
 
-// Every control says its role itself: Windows' standard objects give the
-// same for fields, buttons and labels, but not every system's do (Wine's
-// report buttons and labels as mere clients), and the pictures are graphics,
-// which a standard object cannot know.
+// Every control states its role itself. Windows' standard objects give
+// fields, buttons and labels the right roles, but Wine's report buttons and
+// labels as mere clients; and a picture, an owner-drawn STATIC, is a
+// graphic, which its standard object cannot know.
 AccessibleFacts Facts(const char* name, LONG role, const char* description = "") {
   return {WideFromLayoutText(name), WideFromLayoutText(description), role, false};
 }

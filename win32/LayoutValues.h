@@ -1,6 +1,6 @@
 #pragma once
-// The layout table's plain values as Win32's types: the Windows window's one
-// edge with layout/FormLayout.h.
+// The layout table's plain values (colours, rectangles, alignments, UTF-8
+// texts) as Win32's types, and a control's text back as UTF-8.
 
 #include <windows.h>
 

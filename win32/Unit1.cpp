@@ -15,6 +15,7 @@
 #include "win32/AutoSizeLabel.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
+#include "win32/MemberWindowProcedure.h"
 #include "win32/MessageBoxes.h"
 #include "win32/ShellOpen.h"
 
@@ -63,7 +64,8 @@ TForm1::TForm1(HINSTANCE instance, HWND owner) : instance_(instance) {
   Form1 = this;
   aquaBrush_ = CreateSolidBrush(ToColorRef(FormLayout::AquaRgb));
   euroSign_ = static_cast<HBITMAP>(LoadImageW(instance, L"EUROSIGN", IMAGE_BITMAP, 0, 0, 0));
-  RegisterWindowClass(instance, aquaBrush_, &TForm1::WindowProcedure);
+  RegisterWindowClass(instance, aquaBrush_,
+                      &MemberWindowProcedure<TForm1, &TForm1::window_, &TForm1::Dispatch>);
   const std::wstring caption = WideFromLayoutText(FormLayout::Caption);
   CreateWindowExW(0, WindowClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   FormLayout::DesignPosition.x, FormLayout::DesignPosition.y,
@@ -99,17 +101,6 @@ HWND TForm1::Control(ComponentId id) const {
   return nullptr;
 }
 
-LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    form->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return form->Dispatch(message, wParam, lParam);
-}
-
 LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -125,12 +116,7 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       OnActivate(wParam);
       return 0;
     case WM_SYSCOMMAND:
-      // The program minimises as a whole, through the window that stands
-      // for it on the taskbar.
-      if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(window_, GW_OWNER) != nullptr) {
-        SendMessageW(GetWindow(window_, GW_OWNER), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        return 0;
-      }
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && MinimiseThroughOwner()) return 0;
       break;
     case WM_CTLCOLORSTATIC:
       return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -142,19 +128,13 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_SETCURSOR:
-      if (IsPointingHandControl(reinterpret_cast<HWND>(wParam))) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
+      if (ShowPointingHand(reinterpret_cast<HWND>(wParam))) return TRUE;
       break;
     case WM_CONTEXTMENU:
       ShowContextMenu(reinterpret_cast<HWND>(wParam), lParam);
       return 0;
     case WM_SETTINGCHANGE:
-      // Windows announces a change of its settings: the separators follow
-      // the user's locale from now on (the first activation does not recur).
-      SetThreadLocale(GetUserDefaultLCID());
-      LoadSeparators();
+      ReloadSeparators();
       break;
     case WM_SIZE:
       scroll_.Update(window_, controls_);
@@ -168,13 +148,33 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
     default:
       break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The program minimises as a whole, through the window that stands for it
+// on the taskbar: the owner, the application window, which hides this one
+// as it minimises (win32/ApplicationWindow.h). Minimised on its own, this
+// window, which has no taskbar button, would shrink to a bar on the desktop
+// while the program's button still showed it open. A window without an
+// owner minimises as any window does.
+bool TForm1::MinimiseThroughOwner() {
+  const HWND owner = GetWindow(window_, GW_OWNER);
+  if (owner == nullptr) return false;
+  SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  return true;
+}
+
+// Windows announces a change of its settings, perhaps of the user's locale:
+// the separators are read again, so that amounts follow the new regional
+// settings without a restart. The full stop that the first activation
+// forced as the decimal separator is not forced again: that activation does
+// not recur.
+void TForm1::ReloadSeparators() {
+  SetThreadLocale(GetUserDefaultLCID());
+  LoadSeparators();
 }
 
 // The window's activation gives the focus back to the control that had it
@@ -189,6 +189,14 @@ void TForm1::OnActivate(WPARAM wParam) {
   if (HIWORD(wParam) != 0) return;  // minimised
   SetFocus(lastFocus_);
   if (activation_.IsFirst()) RunHandler([this] { FormActivate(); });
+}
+
+// Over the controls the layout table marks, the pointing hand in place of
+// the class's arrow; elsewhere Windows sets the cursor as usual.
+bool TForm1::ShowPointingHand(HWND control) {
+  if (!IsPointingHandControl(control)) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  return true;
 }
 
 bool TForm1::IsPointingHandControl(HWND control) const {

@@ -62,8 +62,10 @@ class TForm1 {
   std::string Transforme(std::string_view text);
 
  private:
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Routes each message to its handler (win32/MemberWindowProcedure.h).
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  bool MinimiseThroughOwner();
+  void ReloadSeparators();
   // Building (win32/FormConstruction.cpp).
   void BuildComponents();
   HWND CreateComponent(const FormLayout::ComponentRow& row, int index);
@@ -77,6 +79,7 @@ class TForm1 {
   LRESULT ColourEdit(HDC context);
   void DrawPicture(const DRAWITEMSTRUCT& item);
   void ShowContextMenu(HWND over, LPARAM at);
+  bool ShowPointingHand(HWND control);
   bool IsPointingHandControl(HWND control) const;
   void OnActivate(WPARAM wParam);
   WindowConversionRow EurosRow();
