@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "form/AccessibleNames.h"
+#include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
 
 namespace {
@@ -61,40 +62,6 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-const char* IdOf(ComponentId id) {
-  switch (id) {
-    case Label2:
-      return "Label2";
-    case Label3:
-      return "Label3";
-    case Label4:
-      return "Label4";
-    case Label5:
-      return "Label5";
-    case Label6:
-      return "Label6";
-    case Label7:
-      return "Label7";
-    case Image1:
-      return "Image1";
-    case Image2:
-      return "Image2";
-    case Memo1:
-      return "Memo1";
-    case Memo2:
-      return "Memo2";
-    case Button1:
-      return "Button1";
-    case Button2:
-      return "Button2";
-    case PopupMenu1:
-      return "PopupMenu1";
-    case Aide1:
-      return "Aide1";
-  }
-  return "";
-}
-
 // The accessible name and description of a control, as the Linux window
 // gives them; none for the "=" labels, which say what they show.
 struct Accessible {
@@ -134,14 +101,14 @@ std::string NameAttributes(const ComponentRow& row) {
   if (accessible.name != nullptr)
     attributes += " aria-label=\"" + EscapeHtml(accessible.name) + "\"";
   if (accessible.description != nullptr)
-    attributes += std::string(" aria-describedby=\"") + IdOf(row.id) + "-description\"";
+    attributes += std::string(" aria-describedby=\"") + NameOf(row.id) + "-description\"";
   return attributes;
 }
 
 std::string DescriptionOf(const ComponentRow& row) {
   const Accessible accessible = AccessibleOf(row.id);
   if (accessible.description == nullptr) return {};
-  return std::string("<span class=\"description\" id=\"") + IdOf(row.id) + "-description\">" +
+  return std::string("<span class=\"description\" id=\"") + NameOf(row.id) + "-description\">" +
          EscapeHtml(accessible.description) + "</span>\n";
 }
 
@@ -168,7 +135,7 @@ std::string TabOrderAttribute(const ComponentRow& row) {
 }
 
 std::string ControlHtml(const ComponentRow& row) {
-  const std::string id = IdOf(row.id);
+  const std::string id = NameOf(row.id);
   const std::string caption = row.caption == nullptr ? "" : EscapeHtml(row.caption);
   const std::string common = "id=\"" + id + "\"" + TabOrderAttribute(row) + NameAttributes(row);
   switch (row.kind) {
@@ -196,7 +163,7 @@ std::string ControlHtml(const ComponentRow& row) {
     case PopupMenu:
       return {};
     case MenuItem:
-      return std::string("<div id=\"") + IdOf(PopupMenu1) +
+      return std::string("<div id=\"") + NameOf(PopupMenu1) +
              "\" class=\"menu\" role=\"menu\" hidden>" +
              "<div class=\"menu-item\" role=\"menuitem\" tabindex=\"-1\" aria-keyshortcuts=\"" +
              AideShortcut + "\" " + common + "><span>" + MenuCaptionHtml(row.caption) +
@@ -276,7 +243,7 @@ std::string LayoutCss() {
   css << ".entry { background: Field; }\n";
   for (const ComponentRow& row : Components) {
     if (row.kind == PopupMenu || row.kind == MenuItem) continue;
-    css << "#" << IdOf(row.id) << " { " << PlacementCss(row);
+    css << "#" << NameOf(row.id) << " { " << PlacementCss(row);
     if (row.font != nullptr) css << " " << FontCss(*row.font);
     if (row.alignment == TextAlignment::Right) css << " text-align: right;";
     if (row.pointingHand) css << " cursor: pointer;";
