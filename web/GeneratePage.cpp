@@ -3,13 +3,15 @@
 // tab order (the form's HTML, put into the page's template), and their
 // positions, sizes, fonts and colours (layout.css). The page thus shows the
 // same window as the desktop programs without restating a value of it.
+// Beside them, the numbers the page's module takes and gives, by name
+// (page-constants.js).
 //
 //   GeneratePage TEMPLATE_DIR OUTPUT_DIR
 //
 // TEMPLATE_DIR holds the page (index.html.in) and the web app manifest
 // (manifest.webmanifest.in) with the markers @CAPTION@,
 // @APPLICATION_TITLE@, @BACKGROUND@ and @FORM@; OUTPUT_DIR receives
-// index.html, manifest.webmanifest and layout.css.
+// index.html, manifest.webmanifest, layout.css and page-constants.js.
 
 #include <cstdio>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "form/AccessibleNames.h"
 #include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
+#include "web/PageConstants.h"
 
 namespace {
 
@@ -302,7 +305,8 @@ int main(int argc, char** argv) {
   const std::string output = argv[2];
   if (!FillTemplate(templateDir, output, "index.html") ||
       !FillTemplate(templateDir, output, "manifest.webmanifest") ||
-      !WriteFile(output + "/layout.css", LayoutCss())) {
+      !WriteFile(output + "/layout.css", LayoutCss()) ||
+      !WriteFile(output + "/page-constants.js", PageConstantsScript())) {
     std::cerr << "GeneratePage: cannot write into " << output << "\n";
     return 1;
   }

@@ -20,11 +20,9 @@
   const menuItem = byId("Aide1");
   const announcement = byId("Announcement");
 
-  // What the navigation rule answers (form/DialogKeys.h).
-  const NotUsed = 0, FocusNext = 1, FocusPrevious = 2, PressButton = 3;
-  const FocusedNone = 0, FocusedEntry = 1, FocusedButton = 2;
-  const KeyCodes = { Tab: 9, Enter: 13, Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
-  const BoxPlain = 1;
+  // The numbers the module takes and gives, by name: written with the page
+  // from the program's own enums and key codes (page-constants.js).
+  const { DialogKeyAction, FocusedControl, BoxKind, KeyCodes } = ValcorinConstants;
   // Two taps on an entry field within this time are a double tap.
   const DoubleTapMilliseconds = 400;
   // The window is drawn at most twice its size, however large the screen.
@@ -86,7 +84,9 @@
     const box = core.convert(index, rows[index].entry.value);
     showRow(index);
     announce();
-    if (box !== 0) showBox(box === BoxPlain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    if (box !== BoxKind.None) {
+      showBox(box === BoxKind.Plain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    }
   }
 
   function clearRow(index) {
@@ -198,8 +198,8 @@
   // ---- Keys ----
 
   function focusedKind(control) {
-    if (control === null) return FocusedNone;
-    return control.tagName === "BUTTON" ? FocusedButton : FocusedEntry;
+    if (control === null) return FocusedControl.None;
+    return control.tagName === "BUTTON" ? FocusedControl.Button : FocusedControl.EntryField;
   }
 
   function moveFocus(from, forward) {
@@ -232,16 +232,19 @@
     if (keyCode !== undefined) {
       const action = core.dialogKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
                                     focusedKind(control));
-      if (action !== NotUsed) {
+      if (action !== DialogKeyAction.NotUsed) {
         event.preventDefault();
-        if (action === FocusNext || action === FocusPrevious) moveFocus(control, action === FocusNext);
-        else if (action === PressButton) control.click();
+        if (action === DialogKeyAction.FocusNext || action === DialogKeyAction.FocusPrevious) {
+          moveFocus(control, action === DialogKeyAction.FocusNext);
+        } else if (action === DialogKeyAction.PressButton) {
+          control.click();
+        }
         return;
       }
     }
     // The entry field's own key handler: Enter converts whatever is held;
     // Ctrl+Enter then breaks the line.
-    if (event.key === "Enter" && control !== null && focusedKind(control) === FocusedEntry) {
+    if (event.key === "Enter" && control !== null && focusedKind(control) === FocusedControl.EntryField) {
       event.preventDefault();
       convert(rows.findIndex((row) => row.entry === control));
       if (event.ctrlKey && !openBox()) control.setRangeText("\n", control.selectionStart, control.selectionEnd, "end");
