@@ -3,13 +3,15 @@
 // tab order (the form's HTML, put into the page's template), and their
 // positions, sizes, fonts and colours (layout.css). The page thus shows the
 // same window as the desktop programs without restating a value of it.
+// Beside them, the numbers the page's module takes and gives, by name
+// (page-constants.js).
 //
 //   GeneratePage TEMPLATE_DIR OUTPUT_DIR
 //
 // TEMPLATE_DIR holds the page (index.html.in) and the web app manifest
 // (manifest.webmanifest.in) with the markers @CAPTION@,
 // @APPLICATION_TITLE@, @BACKGROUND@ and @FORM@; OUTPUT_DIR receives
-// index.html, manifest.webmanifest and layout.css.
+// index.html, manifest.webmanifest, layout.css and page-constants.js.
 
 #include <cstdio>
 #include <fstream>
@@ -20,7 +22,9 @@
 #include <string_view>
 
 #include "form/AccessibleNames.h"
+#include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
+#include "web/PageConstants.h"
 
 namespace {
 
@@ -59,40 +63,6 @@ std::string EscapeHtml(std::string_view text) {
     }
   }
   return escaped;
-}
-
-const char* IdOf(ComponentId id) {
-  switch (id) {
-    case Label2:
-      return "Label2";
-    case Label3:
-      return "Label3";
-    case Label4:
-      return "Label4";
-    case Label5:
-      return "Label5";
-    case Label6:
-      return "Label6";
-    case Label7:
-      return "Label7";
-    case Image1:
-      return "Image1";
-    case Image2:
-      return "Image2";
-    case Memo1:
-      return "Memo1";
-    case Memo2:
-      return "Memo2";
-    case Button1:
-      return "Button1";
-    case Button2:
-      return "Button2";
-    case PopupMenu1:
-      return "PopupMenu1";
-    case Aide1:
-      return "Aide1";
-  }
-  return "";
 }
 
 // The accessible name and description of a control, as the Linux window
@@ -134,14 +104,14 @@ std::string NameAttributes(const ComponentRow& row) {
   if (accessible.name != nullptr)
     attributes += " aria-label=\"" + EscapeHtml(accessible.name) + "\"";
   if (accessible.description != nullptr)
-    attributes += std::string(" aria-describedby=\"") + IdOf(row.id) + "-description\"";
+    attributes += std::string(" aria-describedby=\"") + NameOf(row.id) + "-description\"";
   return attributes;
 }
 
 std::string DescriptionOf(const ComponentRow& row) {
   const Accessible accessible = AccessibleOf(row.id);
   if (accessible.description == nullptr) return {};
-  return std::string("<span class=\"description\" id=\"") + IdOf(row.id) + "-description\">" +
+  return std::string("<span class=\"description\" id=\"") + NameOf(row.id) + "-description\">" +
          EscapeHtml(accessible.description) + "</span>\n";
 }
 
@@ -168,7 +138,7 @@ std::string TabOrderAttribute(const ComponentRow& row) {
 }
 
 std::string ControlHtml(const ComponentRow& row) {
-  const std::string id = IdOf(row.id);
+  const std::string id = NameOf(row.id);
   const std::string caption = row.caption == nullptr ? "" : EscapeHtml(row.caption);
   const std::string common = "id=\"" + id + "\"" + TabOrderAttribute(row) + NameAttributes(row);
   switch (row.kind) {
@@ -196,7 +166,7 @@ std::string ControlHtml(const ComponentRow& row) {
     case PopupMenu:
       return {};
     case MenuItem:
-      return std::string("<div id=\"") + IdOf(PopupMenu1) +
+      return std::string("<div id=\"") + NameOf(PopupMenu1) +
              "\" class=\"menu\" role=\"menu\" hidden>" +
              "<div class=\"menu-item\" role=\"menuitem\" tabindex=\"-1\" aria-keyshortcuts=\"" +
              AideShortcut + "\" " + common + "><span>" + MenuCaptionHtml(row.caption) +
@@ -276,7 +246,7 @@ std::string LayoutCss() {
   css << ".entry { background: Field; }\n";
   for (const ComponentRow& row : Components) {
     if (row.kind == PopupMenu || row.kind == MenuItem) continue;
-    css << "#" << IdOf(row.id) << " { " << PlacementCss(row);
+    css << "#" << NameOf(row.id) << " { " << PlacementCss(row);
     if (row.font != nullptr) css << " " << FontCss(*row.font);
     if (row.alignment == TextAlignment::Right) css << " text-align: right;";
     if (row.pointingHand) css << " cursor: pointer;";
@@ -335,7 +305,8 @@ int main(int argc, char** argv) {
   const std::string output = argv[2];
   if (!FillTemplate(templateDir, output, "index.html") ||
       !FillTemplate(templateDir, output, "manifest.webmanifest") ||
-      !WriteFile(output + "/layout.css", LayoutCss())) {
+      !WriteFile(output + "/layout.css", LayoutCss()) ||
+      !WriteFile(output + "/page-constants.js", PageConstantsScript())) {
     std::cerr << "GeneratePage: cannot write into " << output << "\n";
     return 1;
   }

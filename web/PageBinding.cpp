@@ -32,6 +32,7 @@
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
 #include "layout/FormLayout.h"
+#include "web/BoxKind.h"
 
 namespace {
 
@@ -60,8 +61,6 @@ class PageRow final : public ConversionRow {
   std::string caption_ = UnknownResultCaption;
   bool selected_ = false;
 };
-
-enum class BoxKind { None = 0, Plain = 1, Error = 2 };
 
 // The euros row (entry Memo1, result Label5) is 0, the francs row (Memo2,
 // Label6) is 1.
@@ -119,9 +118,9 @@ EMSCRIPTEN_KEEPALIVE void ValcorinFormActivate() {
 }
 
 // Runs the conversion of `row` on `entryUtf8`, what its field holds. Gives
-// the box to show afterwards: 0 none, 1 the plain message box, 2 the error
-// box (ValcorinBoxText). A conversion that returns announces the row's
-// result, unless the entry was empty (ValcorinAnnouncement).
+// the box to show afterwards, a `BoxKind` (its text: ValcorinBoxText). A
+// conversion that returns announces the row's result, unless the entry was empty
+// (ValcorinAnnouncement).
 EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
   PageRow& page = RowAt(row);
   page.TakeEntryFromPage(AmountTextFromPage(entryUtf8));
@@ -163,9 +162,8 @@ EMSCRIPTEN_KEEPALIVE const char* ValcorinHelpFileName() { return HelpFileName; }
 EMSCRIPTEN_KEEPALIVE const char* ValcorinBoxText() { return boxText.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* ValcorinAnnouncement() { return announcement.c_str(); }
 
-// The navigation rule for a key (`focused`: 0 none, 1 an entry field, 2 a
-// button): 0 not used, 1 focus next, 2 focus previous, 3 press the button,
-// 4 swallowed.
+// The navigation rule for a key: `focused` is a `FocusedControl`, the
+// answer a `DialogKeyAction`, both as numbers.
 EMSCRIPTEN_KEEPALIVE int ValcorinDialogKey(int keyCode, int shift, int ctrl, int alt, int focused) {
   const KeyPress key{keyCode, shift != 0, ctrl != 0, alt != 0};
   return static_cast<int>(DialogKeyActionFor(key, static_cast<FocusedControl>(focused)));

@@ -20,11 +20,9 @@
   const menuItem = byId("Aide1");
   const announcement = byId("Announcement");
 
-  // What the navigation rule answers (form/DialogKeys.h).
-  const NotUsed = 0, FocusNext = 1, FocusPrevious = 2, PressButton = 3;
-  const FocusedNone = 0, FocusedEntry = 1, FocusedButton = 2;
-  const KeyCodes = { Tab: 9, Enter: 13, Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
-  const BoxPlain = 1;
+  // The numbers the module takes and gives, by name: written with the page
+  // from the program's own enums and key codes (page-constants.js).
+  const { DialogKeyAction, FocusedControl, BoxKind, KeyCodes } = ValcorinConstants;
   // Two taps on an entry field within this time are a double tap.
   const DoubleTapMilliseconds = 400;
   // The window is drawn at most twice its size, however large the screen.
@@ -60,16 +58,29 @@
   // module (`Module`) before this script runs.
   const core = bindCore(Module);
 
-  // ---- The rows ----
+  // ---- The window's start: the separators, the first activation ----
 
-  function showRow(index) {
-    const row = rows[index];
-    const entry = core.entryText(index).replace(/\r\n?/g, "\n");
-    if (entry !== row.entry.value) row.entry.value = entry;
-    row.result.textContent = core.resultCaption(index);
-    // Selected without the focus: the selection shows once the field has it.
-    if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
+  // The window's start, as on the desktop: the separators from the
+  // browser's language, then the first activation, which has the euros
+  // field focused. Reading the language's number format is the browser's
+  // first use of its locale data and takes tens of milliseconds, so it is
+  // done once the page is shown and idle, or before the first conversion if
+  // that comes sooner.
+  let started = false;
+  function startWindow() {
+    if (started) return;
+    started = true;
+    core.start();
+    core.activate();
   }
+
+  function startWhenIdle() {
+    const whenIdle = window.requestIdleCallback ? (work) => requestIdleCallback(work)
+                                                : (work) => setTimeout(work, 0);
+    whenIdle(startWindow);
+  }
+
+  // ---- The spoken results ----
 
   // A conversion that announces nothing (an empty entry, an unreadable
   // amount) empties the live region too: a box's closing shows the page's
@@ -81,12 +92,25 @@
     setTimeout(() => { announcement.textContent = text; }, AnnounceDelayMilliseconds);
   }
 
+  // ---- The rows and their conversions ----
+
+  function showRow(index) {
+    const row = rows[index];
+    const entry = core.entryText(index).replace(/\r\n?/g, "\n");
+    if (entry !== row.entry.value) row.entry.value = entry;
+    row.result.textContent = core.resultCaption(index);
+    // Selected without the focus: the selection shows once the field has it.
+    if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
+  }
+
   function convert(index) {
     startWindow();
     const box = core.convert(index, rows[index].entry.value);
     showRow(index);
     announce();
-    if (box !== 0) showBox(box === BoxPlain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    if (box !== BoxKind.None) {
+      showBox(box === BoxKind.Plain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    }
   }
 
   function clearRow(index) {
@@ -137,22 +161,26 @@
     giveFocusBack();
   }
 
-  for (const box of document.querySelectorAll("dialog.box")) {
-    box.querySelector(".box-ok").addEventListener("click", () => closeBox(box));
-    // Esc cancels the dialog: it closes as OK closes it.
-    box.addEventListener("cancel", (event) => {
-      event.preventDefault();
-      closeBox(box);
-    });
-  }
-
   function openBox() { return document.querySelector("dialog.box[open]"); }
 
-  // ---- Help and the context menu ----
+  function listenToBoxes() {
+    for (const box of document.querySelectorAll("dialog.box")) {
+      box.querySelector(".box-ok").addEventListener("click", () => closeBox(box));
+      // Esc cancels the dialog: it closes as OK closes it.
+      box.addEventListener("cancel", (event) => {
+        event.preventDefault();
+        closeBox(box);
+      });
+    }
+  }
+
+  // ---- Help ----
 
   function aide1Click() {
     window.open(core.helpFileName(), "_blank", "noopener");
   }
+
+  // ---- The context menu ----
 
   function openMenu(x, y) {
     focusBeforeMenu = document.activeElement;
@@ -173,13 +201,19 @@
     aide1Click();
   }
 
-  menuItem.addEventListener("click", chooseMenuItem);
-  document.addEventListener("pointerdown", (event) => {
+  // The open menu takes every key.
+  function onMenuKey(event) {
+    event.preventDefault();
+    if (event.key === "Escape" || event.key === "Tab") closeMenu();
+    else if (event.key === "Enter" || event.key === " " || event.key.toLowerCase() === "a") chooseMenuItem();
+  }
+
+  function onPointerDown(event) {
     keyboardMenuRequest = false;
     if (!menu.hidden && !menu.contains(event.target)) closeMenu();
-  });
+  }
 
-  document.addEventListener("contextmenu", (event) => {
+  function onContextMenu(event) {
     const fromKeyboard = keyboardMenuRequest;
     keyboardMenuRequest = false;
     // An entry field answers with its own editing menu.
@@ -193,13 +227,19 @@
       const bounds = form.getBoundingClientRect();
       openMenu(event.clientX - bounds.left, event.clientY - bounds.top);
     }
-  });
+  }
 
-  // ---- Keys ----
+  function listenForMenu() {
+    menuItem.addEventListener("click", chooseMenuItem);
+    document.addEventListener("pointerdown", onPointerDown);
+    document.addEventListener("contextmenu", onContextMenu);
+  }
+
+  // ---- Key routing ----
 
   function focusedKind(control) {
-    if (control === null) return FocusedNone;
-    return control.tagName === "BUTTON" ? FocusedButton : FocusedEntry;
+    if (control === null) return FocusedControl.None;
+    return control.tagName === "BUTTON" ? FocusedControl.Button : FocusedControl.EntryField;
   }
 
   function moveFocus(from, forward) {
@@ -207,46 +247,68 @@
     if (next >= 0) tabOrder[next].focus();
   }
 
-  function onMenuKey(event) {
-    event.preventDefault();
-    if (event.key === "Escape" || event.key === "Tab") closeMenu();
-    else if (event.key === "Enter" || event.key === " " || event.key.toLowerCase() === "a") chooseMenuItem();
+  // The context-menu key and Shift+F10: the browser's "contextmenu" event
+  // follows, and opens the menu as asked from the keyboard.
+  function isMenuRequest(event) {
+    return event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey);
   }
 
-  document.addEventListener("keydown", (event) => {
+  // The menu's shortcut, F1 without modifiers, from every control; the
+  // browser's own help keys do nothing here.
+  function onHelpKey(event) {
+    event.preventDefault();
+    if (!event.shiftKey && !event.ctrlKey && !event.altKey) aide1Click();
+  }
+
+  // The navigation rule's answer for the key, carried out; false when the
+  // key goes on to the focused control.
+  function onDialogKey(event, control) {
+    const keyCode = KeyCodes[event.key];
+    if (keyCode === undefined) return false;
+    const action = core.dialogKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
+                                  focusedKind(control));
+    if (action === DialogKeyAction.NotUsed) return false;
+    event.preventDefault();
+    if (action === DialogKeyAction.FocusNext || action === DialogKeyAction.FocusPrevious) {
+      moveFocus(control, action === DialogKeyAction.FocusNext);
+    } else if (action === DialogKeyAction.PressButton) {
+      control.click();
+    }
+    return true;
+  }
+
+  // The entry field's own key handler: Enter converts whatever is held;
+  // Ctrl+Enter then breaks the line.
+  function onEntryKey(event, control) {
+    if (event.key !== "Enter" || control === null) return;
+    if (focusedKind(control) !== FocusedControl.EntryField) return;
+    event.preventDefault();
+    convert(rows.findIndex((row) => row.entry === control));
+    if (event.ctrlKey && !openBox()) control.setRangeText("\n", control.selectionStart, control.selectionEnd, "end");
+  }
+
+  // A key goes to the first that takes it: an open box, the open menu, the
+  // menu's keys, help, the navigation rule, the focused entry field.
+  function onKeyDown(event) {
     if (openBox()) return;  // the box takes its own keys
-    if (!menu.hidden) return onMenuKey(event);
-    if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+    if (!menu.hidden) {
+      onMenuKey(event);
+      return;
+    }
+    if (isMenuRequest(event)) {
       keyboardMenuRequest = true;
       return;
     }
-    // The menu's shortcut, F1 without modifiers, from every control; the
-    // browser's own help keys do nothing here.
     if (event.key === "F1") {
-      event.preventDefault();
-      if (!event.shiftKey && !event.ctrlKey && !event.altKey) aide1Click();
+      onHelpKey(event);
       return;
     }
     const control = tabOrder.includes(document.activeElement) ? document.activeElement : null;
-    const keyCode = KeyCodes[event.key];
-    if (keyCode !== undefined) {
-      const action = core.dialogKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
-                                    focusedKind(control));
-      if (action !== NotUsed) {
-        event.preventDefault();
-        if (action === FocusNext || action === FocusPrevious) moveFocus(control, action === FocusNext);
-        else if (action === PressButton) control.click();
-        return;
-      }
-    }
-    // The entry field's own key handler: Enter converts whatever is held;
-    // Ctrl+Enter then breaks the line.
-    if (event.key === "Enter" && control !== null && focusedKind(control) === FocusedEntry) {
-      event.preventDefault();
-      convert(rows.findIndex((row) => row.entry === control));
-      if (event.ctrlKey && !openBox()) control.setRangeText("\n", control.selectionStart, control.selectionEnd, "end");
-    }
-  }, true);
+    if (onDialogKey(event, control)) return;
+    onEntryKey(event, control);
+  }
+
+  // ---- Line breaks typed into a field ----
 
   // A phone's keyboard may give its Enter as a line break typed into the
   // field rather than as a key press: that converts as Enter does, and the
@@ -268,7 +330,7 @@
     return isTypedLineBreak(event);
   }
 
-  rows.forEach((row, index) => {
+  function listenForLineBreaks(row, index) {
     let unrefusedBreak = 0;
     row.entry.addEventListener("beforeinput", (event) => {
       if (!isTypedLineBreak(event)) return;
@@ -290,13 +352,12 @@
       if (end > 0 && entry.value[end - 1] === "\n") entry.setRangeText("", end - 1, end, "end");
       convert(index);
     });
-  });
+  }
 
   // ---- Mouse and touch ----
 
-  buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
-
-  rows.forEach((row, index) => {
+  // A double-click, or a double tap, on an entry field clears its row.
+  function listenForDoubleTaps(row, index) {
     row.entry.addEventListener("dblclick", () => {
       if (performance.now() - touchClearedAt > DoubleTapMilliseconds) clearRow(index);
     });
@@ -311,7 +372,7 @@
         lastTap = { entry: row.entry, time: now };
       }
     });
-  });
+  }
 
   // ---- The window's scale ----
 
@@ -346,32 +407,26 @@
     const box = openBox();
     if (box) placeBox(box);
   }
-  window.addEventListener("resize", fitWindow);
-  // Measured as the page is first drawn, not while it loads, which would
-  // make the browser lay it out early and wait for that.
-  requestAnimationFrame(fitWindow);
 
-  // ---- Start ----
-
-  // The window's start, as on the desktop: the separators from the
-  // browser's language, then the first activation, which has the euros
-  // field focused. Reading the language's number format is the browser's
-  // first use of its locale data and takes tens of milliseconds, so it is
-  // done once the page is shown and idle, or before the first conversion if
-  // that comes sooner.
-  let started = false;
-  function startWindow() {
-    if (started) return;
-    started = true;
-    core.start();
-    core.activate();
+  function keepWindowFitted() {
+    window.addEventListener("resize", fitWindow);
+    // Measured as the page is first drawn, not while it loads, which would
+    // make the browser lay it out early and wait for that.
+    requestAnimationFrame(fitWindow);
   }
-  const whenIdle = window.requestIdleCallback ? (work) => requestIdleCallback(work)
-                                              : (work) => setTimeout(work, 0);
 
-  whenIdle(startWindow);
-  document.documentElement.dataset.ready = "true";
-  // When the page first converts, for scripts/bench-web.sh.
+  // ---- The page's start ----
+
+  listenToBoxes();
+  listenForMenu();
+  document.addEventListener("keydown", onKeyDown, true);
+  rows.forEach(listenForLineBreaks);
+  buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
+  rows.forEach(listenForDoubleTaps);
+  keepWindowFitted();
+  startWhenIdle();
+  root.dataset.ready = "true";
+  // The moment the page can first convert, for measuring it.
   performance.mark("valcorin-ready");
   // Kept for the next visits, once this one converts.
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

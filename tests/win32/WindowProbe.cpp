@@ -71,6 +71,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
 #include "layout/ScreenScaling.h"
 #include "win32/AccessibleObject.h"
@@ -87,11 +88,8 @@ constexpr wchar_t MessageBoxClassName[] = L"#32770";
 constexpr wchar_t PopupMenuClassName[] = L"#32768";
 constexpr int FirstControlId = 100;
 
-// The names of the layout ids, in the table's order.
-constexpr const char* Names[] = {"Label2",  "Label3",  "Label4",     "Label5", "Label6",
-                                 "Label7",  "Image1",  "Image2",     "Memo1",  "Memo2",
-                                 "Button1", "Button2", "PopupMenu1", "Aide1"};
-static_assert(std::size(Names) == Components.size());
+// The layout id of the control at `index` of the table.
+const char* NameAt(std::size_t index) { return FormLayout::NameOf(Components[index].id); }
 
 std::string Utf8(const std::wstring& text) {
   const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -112,8 +110,8 @@ std::wstring TextOf(HWND window) {
 HWND MainWindow() { return FindWindowW(WindowClassName, nullptr); }
 
 int IndexOf(const char* name) {
-  for (std::size_t index = 0; index < std::size(Names); ++index)
-    if (std::strcmp(Names[index], name) == 0) return static_cast<int>(index);
+  for (std::size_t index = 0; index < Components.size(); ++index)
+    if (std::strcmp(NameAt(index), name) == 0) return static_cast<int>(index);
   return -1;
 }
 
@@ -141,7 +139,7 @@ int CheckLayout(HWND window, int zeroHeight) {
   for (std::size_t index = 0; index < Components.size(); ++index) {
     const FormLayout::ComponentRow& row = Components[index];
     if (row.kind == ComponentKind::PopupMenu || row.kind == ComponentKind::MenuItem) continue;
-    const char* name = Names[index];
+    const char* name = NameAt(index);
     const FormLayout::Rect expected = ScaleRect(row.bounds, zeroHeight);
     HWND control = GetDlgItem(window, FirstControlId + static_cast<int>(index));
     if (control == nullptr) {
@@ -193,8 +191,8 @@ int PrintFocus(HWND window) {
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return 2;
   const int id = info.hwndFocus != nullptr ? GetDlgCtrlID(info.hwndFocus) : 0;
   const int index = id - FirstControlId;
-  std::printf("%s\n", index >= 0 && index < static_cast<int>(std::size(Names))
-                          ? Names[index]
+  std::printf("%s\n", index >= 0 && index < static_cast<int>(Components.size())
+                          ? NameAt(static_cast<std::size_t>(index))
                           : (info.hwndFocus == window ? "Form1" : "none"));
   return 0;
 }
