@@ -4,7 +4,7 @@
 // window on Linux, the Win32 window on Windows); nothing here is
 // configurable and nothing else in the program restates them. The values are
 // plain numbers and texts: each window turns them into its toolkit's types at
-// its own edge (ui/layout/QtLayoutValues.h, win32/LayoutValues.h).
+// its own edge (qt/screen/QtLayoutValues.h, win32/LayoutValues.h).
 //
 // Positions and sizes are pixels at 96 pixels per inch, measured from the
 // top-left corner of the window's client area. Label sizes are the sizes the

@@ -7,7 +7,7 @@
 // desktop.
 //
 // The density here is the one the desktop gives applications (on Linux
-// ui/layout/ScreenDensity.h, on Windows the system's logical density); Qt's
+// qt/screen/ScreenDensity.h, on Windows the system's logical density); Qt's
 // own scaling is off in the program, so the window is scaled once, by the
 // ratio of the two heights alone. Both windows share these rules.
 

@@ -119,7 +119,7 @@ cmake --build build --parallel 2 --target Valcorin BareWindow >/dev/null ||
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Load:    $(uptime)"
 echo "Build:   $(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' build/CMakeCache.txt); accessibility bus: $mode"
-command=(scripts/with-x-server.sh bash "$0" --measure "$rounds" "$PWD/build/app/Valcorin" "$PWD/build/bench/BareWindow" "$mode")
+command=(scripts/with-x-server.sh bash "$0" --measure "$rounds" "$PWD/build/qt/program/Valcorin" "$PWD/build/bench/BareWindow" "$mode")
 if [[ $mode == bus ]]; then
   exec env -u AT_SPI_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON dbus-run-session -- "${command[@]}"
 fi

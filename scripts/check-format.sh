@@ -11,7 +11,7 @@ fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
-  mapfile -t files < <(find core ui app convert tests fuzz bench data \( -name '*.cpp' -o -name '*.h' \) | sort)
+  mapfile -t files < <(find core qt convert tests fuzz bench data \( -name '*.cpp' -o -name '*.h' \) | sort)
 fi
 unformatted=()
 for file in "${files[@]}"; do

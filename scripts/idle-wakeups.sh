@@ -3,7 +3,7 @@
 # the caret in an entry field: the voluntary context switches of all its
 # threads (each one a sleep that ended), and the CPU time it used.
 #
-#   scripts/idle-wakeups.sh [PROGRAM]       default build/app/Valcorin
+#   scripts/idle-wakeups.sh [PROGRAM]       default build/qt/program/Valcorin
 #
 # On a fresh Xvfb with openbox (scripts/with-x-server.sh) it starts the
 # program, clicks into the euros field and measures two spans: the first
@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=$(realpath "${1:-build/app/Valcorin}")
+program=$(realpath "${1:-build/qt/program/Valcorin}")
 if [[ ! -x $program ]]; then
   echo "$0: $program is not built yet: scripts/run.sh or scripts/test.sh builds it" >&2
   exit 1

@@ -64,7 +64,7 @@ test_packages=(
   desktop-file-utils appstream devscripts
   # The formatting check.
   clang-format
-  # The window read by the Orca screen reader (tests/ui/OrcaSpeechTest.sh):
+  # The window read by the Orca screen reader (tests/qt/OrcaSpeechTest.sh):
   # Orca and its Python bindings, the accessibility bus, a private D-Bus
   # session, and speech through speech-dispatcher and espeak-ng.
   orca python3-pyatspi at-spi2-core dbus

@@ -33,7 +33,7 @@ cmake --build "$build" --parallel "$(nproc)" --target Valcorin
 # F1 opens Valcorin.txt from the folder the window was started in, as the
 # desktop entry starts the installed window in /usr/share/valcorin; here the
 # help text is data/Valcorin.txt.
-program=$(realpath "$build/app/Valcorin")
+program=$(realpath "$build/qt/program/Valcorin")
 echo "Starting Valcorin in data/, where F1 finds its help text Valcorin.txt"
 cd data
 exec "$program"

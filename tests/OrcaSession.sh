@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2034  # the words below are for the tests that source this
 # Sourced by the tests that hear the Orca screen reader (the window's,
-# tests/ui/OrcaSpeechTest.sh, and the page's, tests/web/OrcaPageTest.sh):
+# tests/qt/OrcaSpeechTest.sh, and the page's, tests/web/OrcaPageTest.sh):
 # a session of their own, Orca started and stopped in it, and what Orca said.
 #
 # Nothing is shared with the user's session: orca_private_folders makes the
@@ -84,7 +84,7 @@ start_orca() {
   keep_speech
   : >"$speech"
   said_count=0
-  unshare "${isolate[@]}" /usr/bin/python3 "$orca_session_here/ui/RunOrcaLineBuffered.py" \
+  unshare "${isolate[@]}" /usr/bin/python3 "$orca_session_here/qt/RunOrcaLineBuffered.py" \
     --debug-file="$speech" >"$work/orca.out" 2>&1 &
   orca_pid=$!
 }

@@ -1,5 +1,5 @@
 # The functions that register the window's tests and the program's, for
-# tests/ui/ and tests/app/.
+# tests/qt/ and tests/qt/program/.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test Widgets)
 
 # valcorin_window_test(<name> LINK <library>... SOURCES <source>...) builds

@@ -66,8 +66,8 @@ finish() {
 trap finish EXIT
 trap 'exit 1' TERM INT
 
-# shellcheck source=tests/ui/ScreenChecks.sh
-source "$here/../ui/ScreenChecks.sh"
+# shellcheck source=tests/qt/ScreenChecks.sh
+source "$here/../qt/ScreenChecks.sh"
 
 # The server prints its address once it listens.
 start_server() {
