@@ -36,9 +36,10 @@ web_packages=(
   cmake ninja-build emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2
 )
 # The Windows installer: the window and valcorin-convert cross-built with
-# MinGW-w64 (their icon and pictures made with Python), and makensis with
-# its 64-bit stubs.
-windows_packages=(cmake ninja-build python3 g++-mingw-w64-x86-64-posix nsis)
+# MinGW-w64 (their icon and pictures made with Python, the converter's
+# French catalogue compiled with msgfmt), and makensis with its 64-bit
+# stubs.
+windows_packages=(cmake ninja-build python3 gettext g++-mingw-w64-x86-64-posix nsis)
 # Making the package and checking it, besides building the program.
 package_packages=(dpkg-dev lintian)
 # The tests, benchmarks and fuzzing; the window on a real X server.
