@@ -43,6 +43,9 @@ MOUSE_BUTTONS = {"left": "1", "right": "3"}
 # Where a click on the window's background lands, from the client area's
 # top-left corner: left of the euros field, above the francs row.
 BACKGROUND_POINT = (5, 60)
+# Seconds between the readings of a state: the window answers a key or a
+# click well within it, a menu and a box included, on a loaded machine.
+SETTLE = 0.2
 # Seconds the prefix's server waits for the next program.
 SERVER_LINGERS = 60
 # What the user's environment gives Wine: the locale of "." and ",", and
@@ -273,7 +276,7 @@ class Win32Driver(Driver.Driver):
             if not entry.name.isdigit():
                 continue
             try:
-                words = (entry / "cmdline").read_bytes().split(b"\0")[:2]
+                words = (entry / "cmdline").read_bytes().split(b"\0")[:3]
             except OSError:
                 continue
             names = [word.replace(b"\\", b"/").rsplit(b"/", 1)[-1].strip(b'"').lower()
@@ -287,11 +290,11 @@ class Win32Driver(Driver.Driver):
         """Once two readings a moment apart agree and no help viewer is at
         work: X hands the keys and clicks over, and the window and the shell
         answer them, each in its own time."""
-        time.sleep(0.15)
+        time.sleep(SETTLE)
         deadline = time.monotonic() + 10
         last = self.read_state()
         while time.monotonic() < deadline:
-            time.sleep(0.1)
+            time.sleep(SETTLE)
             shown = self.read_state()
             if shown == last and not self.viewer_running():
                 return shown
