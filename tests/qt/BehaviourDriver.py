@@ -27,7 +27,7 @@ ANSWER_SECONDS = 30
 class QtDriver(Driver.Driver):
     def __init__(self, host):
         if not os.environ.get("DISPLAY"):
-            raise SystemExit("the Qt driver needs an X server: run it under scripts/with-x-server.sh")
+            raise SystemExit("the Qt driver needs an X server: scripts/with-x-server.sh gives one")
         self.program = host
         self.host = None
 

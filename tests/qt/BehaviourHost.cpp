@@ -15,7 +15,8 @@
 // Input goes through the platform layer as the X server's would (Qt's
 // window-system interface: shortcuts, the application's event filters,
 // context-menu events from the right button), one key or button event at
-// a time, each to the window that has the focus then. Keys and clicks are
+// a time, each to the window that has the focus then; the Menu key comes
+// with the context-menu request Qt's X platform sends ahead of it. Keys and clicks are
 // answered at once and queued; the queue is worked through from the event
 // loop, so that an event that opens a message box or a menu, whose nested
 // event loop does not return until it closes, leaves the queue running
@@ -23,44 +24,36 @@
 // it open. A "state" waits for the window that should have the focus to
 // have it and for the input before it to settle.
 
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QPushButton>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 
 #include <unistd.h>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "qt/MessageBoxes.h"
 #include "qt/ResultAnnouncement.h"
 #include "qt/Unit1.h"
-#include "qt/controls/AutoSizeLabel.h"
-#include "qt/controls/EntryField.h"
 #include "qt/program/ApplicationTitle.h"
 #include "qt/program/FrenchTranslation.h"
 #include "qt/program/ProgramApplication.h"
-#include "tests/SeparatorsGuard.h"
 #include "tests/qt/FormControls.h"
-#include "tests/qt/HelpDesktop.h"
+#include "tests/qt/HostedWindow.h"
+#include "tests/qt/ShownState.h"
 
 namespace {
 
@@ -125,68 +118,13 @@ constexpr HeldModifier HeldModifiers[] = {
 };
 // clang-format on
 
-// Code points before `position` (a QTextDocument position) in `text`.
-int CodePoints(const QString& text, int position) {
-  return static_cast<int>(text.left(position).toUcs4().size());
-}
-
-QJsonObject EntryState(const EntryField& field) {
-  const QString text = field.Text();
-  const QTextCursor cursor = field.textCursor();
-  return {{"text", text},
-          {"selection", QJsonArray{CodePoints(text, cursor.selectionStart()),
-                                   CodePoints(text, cursor.selectionEnd())}}};
-}
-
 void Answer(const QJsonObject& answer) {
   const QByteArray line = QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n';
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
   std::fflush(stdout);
 }
 
-bool IsInside(const QWidget* widget, const QWidget* ancestor) {
-  for (; widget != nullptr; widget = widget->parentWidget())
-    if (widget == ancestor) return true;
-  return false;
-}
-
 }  // namespace
-
-// A window as the program starts it: in a directory of its own holding the
-// help file, before a desktop that counts what it is asked to open, under
-// the separators "." and ",".
-class HostedWindow {
- public:
-  QString Open() {
-    helpDirectory_ = std::make_unique<QTemporaryDir>();
-    if (!helpDirectory_->isValid() || !QDir::setCurrent(helpDirectory_->path()) ||
-        !WriteHelpFile(helpDirectory_->path()))
-      return QStringLiteral("no help file in a directory of its own");
-    desktop_ = std::make_unique<DesktopRecorder>();
-    separators_.emplace('.', ',');
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    form_->activateWindow();
-    return {};
-  }
-
-  void Close() {
-    form_.reset();
-    separators_.reset();
-    desktop_.reset();
-    QDir::setCurrent(QDir::rootPath());
-    helpDirectory_.reset();
-  }
-
-  TForm1* Form() const { return form_.get(); }
-  int HelpRequests() const { return desktop_ ? static_cast<int>(desktop_->opened.size()) : 0; }
-
- private:
-  std::unique_ptr<QTemporaryDir> helpDirectory_;
-  std::unique_ptr<DesktopRecorder> desktop_;
-  std::optional<SeparatorsGuard> separators_;
-  std::unique_ptr<TForm1> form_;
-};
 
 class BehaviourHost : public QObject {
  public:
@@ -396,7 +334,10 @@ class BehaviourHost : public QObject {
         Answer({{"ok", true}});
         break;
       case Step::State:
-        Answer({{"state", State()}, {"errors", QJsonArray::fromStringList(errors_)}});
+        Answer({{"state", window_.Form() != nullptr
+                              ? ShownState(*window_.Form(), window_.HelpRequests(), announced_)
+                              : QJsonObject()},
+                {"errors", QJsonArray::fromStringList(errors_)}});
         errors_.clear();
         break;
       case Step::Key:
@@ -485,52 +426,6 @@ class BehaviourHost : public QObject {
     if (widget == nullptr) return false;
     at = widget->mapTo(form, widget->rect().center());
     return true;
-  }
-
-  // ---- what the window shows ----
-
-  QJsonObject State() const {
-    TForm1* form = window_.Form();
-    if (form == nullptr) return {};
-    return {{"Memo1", EntryState(*form->Memo1)},
-            {"Memo2", EntryState(*form->Memo2)},
-            {"Label5", form->Label5->Caption()},
-            {"Label6", form->Label6->Caption()},
-            {"focus", Focus(*form)},
-            {"box", Box()},
-            {"menu", Menu(*form)},
-            {"help", window_.HelpRequests()},
-            {"announced", announced_ ? QJsonValue(*announced_) : QJsonValue()}};
-  }
-
-  static QJsonValue Focus(const TForm1& form) {
-    if (QApplication::activePopupWidget() != nullptr ||
-        QApplication::activeModalWidget() != nullptr)
-      return {};
-    const QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr) return {};
-    for (const char* name : {"Memo1", "Memo2", "Button1", "Button2"})
-      if (ControlNamed(form, QLatin1String(name)) == focused) return QLatin1String(name);
-    return QString::fromLatin1(focused->metaObject()->className());
-  }
-
-  static QJsonValue Box() {
-    const QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) return {};
-    const QString name = box->objectName();
-    const QString kind = name == QLatin1String(PlainMessageBoxName)   ? QStringLiteral("plain")
-                         : name == QLatin1String(ErrorMessageBoxName) ? QStringLiteral("error")
-                                                                      : name;
-    const auto* text = box->findChild<QLabel*>(MessageTextName);
-    return QJsonObject{{"kind", kind}, {"text", text != nullptr ? text->text() : QString()}};
-  }
-
-  static QJsonValue Menu(const TForm1& form) {
-    const QWidget* popup = QApplication::activePopupWidget();
-    if (popup == nullptr) return {};
-    if (popup == form.PopupMenu1) return QStringLiteral("Aide");
-    if (IsInside(popup, form.Memo1) || IsInside(popup, form.Memo2)) return QStringLiteral("edit");
-    return QString::fromLatin1(popup->metaObject()->className());
   }
 
   QSocketNotifier input_;
