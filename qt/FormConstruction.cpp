@@ -162,6 +162,10 @@ QAction* TForm1::NewComponent<QAction>(const ComponentRow& row) {
   return item;
 }
 
+QObject* TForm1::Component(ComponentId id) const {
+  return std::visit([this](auto field) -> QObject* { return this->*field; }, FieldFor(id));
+}
+
 // Where "0" in the window font is not 13 pixels high, every control and
 // every font a control carries itself grow or shrink by that ratio.
 void TForm1::ScaleToScreen(QWidget* const controls[]) {

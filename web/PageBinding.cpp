@@ -23,10 +23,10 @@
 #include "core/AmountText.h"
 #include "core/Conversion.h"
 #include "core/Windows1252.h"
-#include "form/AccessibleNames.h"
 #include "form/AnnouncedConversion.h"
 #include "form/DialogKeys.h"
 #include "form/FirstActivation.h"
+#include "form/FormRows.h"
 #include "form/HandlerFailure.h"
 #include "form/HelpFile.h"
 #include "form/ResultAnnouncementText.h"
@@ -62,9 +62,9 @@ class PageRow final : public ConversionRow {
   bool selected_ = false;
 };
 
-// The euros row (entry Memo1, result Label5) is 0, the francs row (Memo2,
-// Label6) is 1.
-std::array<PageRow, 2> rows;
+// The rows by their place in the row table (form/FormRows.h): the euros row
+// is 0, the francs row 1.
+std::array<PageRow, FormRows::Rows.size()> rows;
 FirstActivation activation;
 BoxKind boxKind = BoxKind::None;
 std::string boxText;       // UTF-8
@@ -79,7 +79,10 @@ constexpr std::size_t TabStopCount = [] {
   return count;
 }();
 
-PageRow& RowAt(int row) { return rows[row == 0 ? 0 : 1]; }
+// Any number the page gives names a row: 0 the first, any other the last.
+std::size_t RowIndex(int row) { return row == 0 ? 0 : rows.size() - 1; }
+
+PageRow& RowAt(int row) { return rows[RowIndex(row)]; }
 
 // A text area separates lines with LF; an amount text carries line breaks
 // as CR LF, as the desktop entry fields give them.
@@ -97,9 +100,9 @@ const char* ForPage(const std::string& windows1252) {
   return textForPage.c_str();
 }
 
-// The euros row's result is in francs, the francs row's in euros.
+// The result is read out in the row's result unit.
 void Announce(int row) {
-  const char* unit = row == 0 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
+  const char* unit = FormRows::Rows[RowIndex(row)].resultUnit;
   announcement = ResultAnnouncementText(Windows1252ToUtf8(RowAt(row).Caption()), unit);
 }
 
@@ -130,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
     boxKind = BoxKind::Plain;
     boxText = Windows1252ToUtf8(text);
   };
-  const RowConversion conversion = row == 0 ? ConversionEurosFrancs : ConversionFrancsEuros;
+  const RowConversion conversion = FormRows::Rows[RowIndex(row)].conversion;
   const std::optional<std::string> failure = FailureOf(
       [&] { ConvertAndAnnounce(page, conversion, showPlainMessage, [row] { Announce(row); }); });
   if (failure) {

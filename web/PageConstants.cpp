@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "form/DialogKeys.h"
+#include "form/FormRows.h"
+#include "layout/ComponentNames.h"
 #include "web/BoxKind.h"
 
 namespace {
@@ -97,6 +99,19 @@ std::string KeyCodeObject() {
   return FrozenObject(members);
 }
 
+// The rows by the number the module takes for them, each as the element ids
+// of its entry field, result and button.
+std::string RowsArray() {
+  std::string rows;
+  for (const FormRows::Row& row : FormRows::Rows) {
+    if (!rows.empty()) rows += ", ";
+    rows += FrozenObject(std::string("entry: \"") + FormLayout::NameOf(row.entry) +
+                         "\", result: \"" + FormLayout::NameOf(row.result) + "\", button: \"" +
+                         FormLayout::NameOf(row.button) + "\"");
+  }
+  return "Object.freeze([" + rows + "])";
+}
+
 }  // namespace
 
 std::string PageConstantsScript() {
@@ -105,6 +120,7 @@ std::string PageConstantsScript() {
       {"FocusedControl", EnumObject<FocusedControl>()},
       {"BoxKind", EnumObject<BoxKind>()},
       {"KeyCodes", KeyCodeObject()},
+      {"Rows", RowsArray()},
   };
   std::string script =
       "// Made at build time from the module's enums and key codes.\n"

@@ -9,11 +9,12 @@
   const root = document.documentElement;
   const windowFrame = byId("Window");
   const form = byId("Form1");
-  const rows = [
-    { entry: byId("Memo1"), result: byId("Label5") },
-    { entry: byId("Memo2"), result: byId("Label6") },
-  ];
-  const buttons = [byId("Button1"), byId("Button2")];
+  // The rows by the number the module takes for them, from the row table
+  // (page-constants.js).
+  const rows = ValcorinConstants.Rows.map((row) => ({
+    entry: byId(row.entry), result: byId(row.result), button: byId(row.button),
+  }));
+  const buttons = rows.map((row) => row.button);
   const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]"))
     .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   const menu = byId("PopupMenu1");

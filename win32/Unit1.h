@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "form/FirstActivation.h"
+#include "form/FormRows.h"
 #include "layout/FormLayout.h"
 #include "win32/ResultAnnouncer.h"
 #include "win32/ScrollExtent.h"
@@ -82,11 +83,13 @@ class TForm1 {
   bool ShowPointingHand(HWND control);
   bool IsPointingHandControl(HWND control) const;
   void OnActivate(WPARAM wParam);
-  WindowConversionRow EurosRow();
-  WindowConversionRow FrancsRow();
-  // Has screen readers speak the new result of `result`'s row, read in
-  // `unitPlural` (win32/ResultAnnouncer.h).
-  void AnnounceResult(FormLayout::ComponentId result, const char* unitPlural);
+  // A row of the row table (form/FormRows.h), bound to its controls.
+  WindowConversionRow Bound(const FormRows::Row& row) const;
+  void Convert(const FormRows::Row& row);
+  void Clear(const FormRows::Row& row);
+  // Has screen readers speak the row's new result, read in its unit
+  // (win32/ResultAnnouncer.h).
+  void AnnounceResult(const FormRows::Row& row);
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
