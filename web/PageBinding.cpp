@@ -37,28 +37,36 @@
 namespace {
 
 // One row as the conversions see it; texts are Windows-1252 amount texts.
+// Where the caret goes is the page's to carry out (core/ConversionRow.h):
+// the row says whether the entry was rewritten (the caret to its end) and
+// whether it was selected.
 class PageRow final : public ConversionRow {
  public:
   std::string EntryText() const override { return entry_; }
   void SetEntryText(const std::string& text) override {
     if (text == entry_) return;
     entry_ = text;
+    rewritten_ = true;
     selected_ = false;
   }
   void SelectEntryText() override { selected_ = true; }
   void SetResultCaption(const std::string& caption) override { caption_ = caption; }
 
-  // What the page's entry field holds now; its selection is the page's own.
+  // What the page's entry field holds now; its caret and selection are the
+  // page's own.
   void TakeEntryFromPage(const std::string& text) {
     entry_ = text;
+    rewritten_ = false;
     selected_ = false;
   }
   const std::string& Caption() const { return caption_; }
+  bool Rewritten() const { return rewritten_; }
   bool Selected() const { return selected_; }
 
  private:
   std::string entry_;
   std::string caption_ = UnknownResultCaption;
+  bool rewritten_ = false;
   bool selected_ = false;
 };
 
@@ -154,6 +162,9 @@ EMSCRIPTEN_KEEPALIVE const char* ValcorinEntryText(int row) {
 EMSCRIPTEN_KEEPALIVE const char* ValcorinResultCaption(int row) {
   return ForPage(RowAt(row).Caption());
 }
+// Whether the last conversion or clearing rewrote the entry (the caret then
+// stands at its end) and whether it left it wholly selected.
+EMSCRIPTEN_KEEPALIVE int ValcorinEntryRewritten(int row) { return RowAt(row).Rewritten() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int ValcorinEntrySelected(int row) { return RowAt(row).Selected() ? 1 : 0; }
 
 // The help text behind "Aide" and F1, served beside the page.

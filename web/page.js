@@ -45,6 +45,7 @@
       clearRow: call("ValcorinClearRow", null, ["number"]),
       entryText: call("ValcorinEntryText", "string", ["number"]),
       resultCaption: call("ValcorinResultCaption", "string", ["number"]),
+      entryRewritten: call("ValcorinEntryRewritten", "number", ["number"]),
       entrySelected: call("ValcorinEntrySelected", "number", ["number"]),
       boxText: call("ValcorinBoxText", "string", []),
       announcement: call("ValcorinAnnouncement", "string", []),
@@ -94,13 +95,18 @@
 
   // ---- The rows and their conversions ----
 
+  // A rewritten entry has the caret at its end, as on the desktop, set here
+  // rather than left to how an engine places it when a value is set; a
+  // selected one is selected whole, the caret at its end. Selected without
+  // the focus: the selection shows once the field has it.
   function showRow(index) {
     const row = rows[index];
     const entry = core.entryText(index).replace(/\r\n?/g, "\n");
     if (entry !== row.entry.value) row.entry.value = entry;
     row.result.textContent = core.resultCaption(index);
-    // Selected without the focus: the selection shows once the field has it.
-    if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
+    const end = row.entry.value.length;
+    if (core.entrySelected(index)) row.entry.setSelectionRange(0, end, "forward");
+    else if (core.entryRewritten(index)) row.entry.setSelectionRange(end, end);
   }
 
   function convert(index) {

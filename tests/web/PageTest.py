@@ -138,6 +138,10 @@ class PageTest(unittest.TestCase):
     def open_box(self):
         return self.js("const b = document.querySelector('dialog.box[open]'); return b ? b.id : null")
 
+    def selection(self, memo):
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return [e.selectionStart, e.selectionEnd]", memo)
+
     def box_text(self, box):
         return self.js("return document.querySelector('#' + arguments[0] + ' .box-text').textContent",
                         box)
@@ -434,9 +438,11 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.focused_id(), "Memo1")
                 self.assertEqual(self.text("Label5"), "?")
                 self.assertEqual(self.value("Memo1"), "152,449.02")
+                # Wholly selected, the caret at the end.
                 selected = self.js("const e = document.getElementById('Memo1');"
-                                    "return [e.selectionStart, e.selectionEnd, e.value.length]")
-                self.assertEqual(selected, [0, 10, 10])
+                                    "return [e.selectionStart, e.selectionEnd, e.value.length,"
+                                    "        e.selectionDirection]")
+                self.assertEqual(selected, [0, 10, 10, "forward"])
         # The same refusal from the francs row's button leaves the focus there.
         self.set_entry("Memo2", "6559569.935")
         self.browser.click("#Button2")
@@ -469,6 +475,12 @@ class PageTest(unittest.TestCase):
         self.set_entry("Memo1", "")
         self.browser.type("123456789012345")
         self.assertEqual(self.value("Memo1"), "12345678901")
+        # The rewritten entry has the caret at its end, wherever it stood.
+        self.set_entry("Memo1", "100")
+        self.js("document.getElementById('Memo1').setSelectionRange(0, 0)")
+        self.browser.press("Enter")
+        self.assertEqual(self.value("Memo1"), "100.00")
+        self.assertEqual(self.selection("Memo1"), [6, 6])
         # Enter with Shift converts too; Ctrl+Enter converts, then breaks the line.
         self.enter("Memo1", "100", ("Shift",))
         self.assertEqual(self.value("Memo1"), "100.00")

@@ -122,11 +122,14 @@ expect_text Label5 "655.96"
 expect_text Memo1 "100.00"
 expect_focus Memo1 "after Enter"
 # Ctrl+Enter converts too, then its line feed puts a line break at the
-# caret, which the rewrite left at the start.
+# caret, which the rewrite left at the end. (A text's trailing line breaks
+# are read with a full stop after them, which $(...) keeps.)
 xdotool key ctrl+Return
 sleep 0.3
 expect_text Label5 "655.96"
-expect_text Memo1 $'\n100.00'
+memo1_ends_with_line_break() { [[ $(probe text Memo1; echo .) == $'100.00\n\n.' ]]; }
+wait_until 10 memo1_ends_with_line_break ||
+  fail "Ctrl+Enter left Memo1 \"$(probe text Memo1)\", expected \"100.00\" and a line break"
 xdotool key Tab
 expect_focus Memo2 "Tab from Memo1"
 # Alt+Enter converts as well (Windows sends it as a system key), puts no
