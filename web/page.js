@@ -83,14 +83,19 @@
 
   // ---- The spoken results ----
 
-  // A conversion that announces nothing (an empty entry, an unreadable
-  // amount) empties the live region too: a box's closing shows the page's
-  // regions again, and a screen reader would speak an old result anew.
+  // A conversion that announces nothing (an empty entry, a refused or an
+  // unreadable amount) empties the live region too: a box's closing shows
+  // the page's regions again, and a screen reader would speak an old result
+  // anew. An announcement still on its way from an earlier conversion is
+  // dropped: only the latest result is spoken.
+  let pendingAnnouncement = 0;
   function announce() {
     const text = core.announcement();
+    clearTimeout(pendingAnnouncement);
     announcement.textContent = "";
     if (text === "") return;
-    setTimeout(() => { announcement.textContent = text; }, AnnounceDelayMilliseconds);
+    pendingAnnouncement = setTimeout(() => { announcement.textContent = text; },
+                                     AnnounceDelayMilliseconds);
   }
 
   // ---- The rows and their conversions ----

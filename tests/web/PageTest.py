@@ -443,6 +443,10 @@ class PageTest(unittest.TestCase):
                                     "return [e.selectionStart, e.selectionEnd, e.value.length,"
                                     "        e.selectionDirection]")
                 self.assertEqual(selected, [0, 10, 10, "forward"])
+                # The box has said why: no result is spoken.
+                time.sleep(ANNOUNCE_WAIT_SECONDS / 4)
+                self.assertEqual(self.js(
+                    "return document.getElementById('Announcement').textContent"), "")
         # The same refusal from the francs row's button leaves the focus there.
         self.set_entry("Memo2", "6559569.935")
         self.browser.click("#Button2")
