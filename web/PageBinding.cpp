@@ -1,7 +1,8 @@
 // What the page calls: the two rows, the conversions, clearing a row, the
-// first activation, the navigation keys and the spoken results, each through
-// the same rules as the desktop windows. Plain C functions exported from
-// the module: the page passes UTF-8 and numbers, and reads UTF-8 back.
+// first activation, the way each key press goes and the spoken results,
+// each through the same rules as the desktop windows. Plain C functions
+// exported from the module: the page passes UTF-8 and numbers, and reads
+// UTF-8 back.
 //
 // The rows live here, as the conversions see them. Before a conversion the
 // page hands over what its entry field holds; afterwards it shows the
@@ -29,8 +30,10 @@
 #include "form/FirstActivation.h"
 #include "form/HandlerFailure.h"
 #include "form/HelpFile.h"
+#include "form/KeyRouting.h"
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
+#include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
 #include "web/BoxKind.h"
 
@@ -75,9 +78,10 @@ class PageRow final : public ConversionRow {
 std::array<PageRow, 2> rows;
 FirstActivation activation;
 BoxKind boxKind = BoxKind::None;
-std::string boxText;       // UTF-8
-std::string announcement;  // UTF-8
-std::string textForPage;   // UTF-8, the last text handed back
+std::string boxText;                    // UTF-8
+std::string announcement;               // UTF-8
+std::string textForPage;                // UTF-8, the last text handed back
+KeyRoute keyRoute{KeyStep::ToControl};  // where the last key press went
 
 // The controls that take the focus: the entry fields and the buttons.
 constexpr std::size_t TabStopCount = [] {
@@ -173,12 +177,24 @@ EMSCRIPTEN_KEEPALIVE const char* ValcorinHelpFileName() { return HelpFileName; }
 EMSCRIPTEN_KEEPALIVE const char* ValcorinBoxText() { return boxText.c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* ValcorinAnnouncement() { return announcement.c_str(); }
 
-// The navigation rule for a key: `focused` is a `FocusedControl`, the
-// answer a `DialogKeyAction`, both as numbers.
-EMSCRIPTEN_KEEPALIVE int ValcorinDialogKey(int keyCode, int shift, int ctrl, int alt, int focused) {
+// Where a key press goes, by the window's key routing: `focused` is a
+// `FocusedControl`, the answer a `KeyStep`, both as numbers. A key the page
+// has no key code for comes as 0, which no step takes. What the step does:
+// ValcorinRoutedMenuItem, ValcorinRoutedDialogKey.
+EMSCRIPTEN_KEEPALIVE int ValcorinRouteKey(int keyCode, int shift, int ctrl, int alt, int focused) {
   const KeyPress key{keyCode, shift != 0, ctrl != 0, alt != 0};
-  return static_cast<int>(DialogKeyActionFor(key, static_cast<FocusedControl>(focused)));
+  keyRoute = RouteKey(key, static_cast<FocusedControl>(focused));
+  return static_cast<int>(keyRoute.step);
 }
+
+// The menu item the last key press chose, by its name, which is its
+// element's id; empty when it chose none.
+EMSCRIPTEN_KEEPALIVE const char* ValcorinRoutedMenuItem() {
+  return keyRoute.menuItem ? FormLayout::NameOf(*keyRoute.menuItem) : "";
+}
+
+// What the navigation does with the last key press, a `DialogKeyAction`.
+EMSCRIPTEN_KEEPALIVE int ValcorinRoutedDialogKey() { return static_cast<int>(keyRoute.dialogKey); }
 
 // The control of the tab order that the focus moves to from `from` (-1:
 // none), by its place in the tab order; every control takes the focus.
