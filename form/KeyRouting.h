@@ -40,8 +40,6 @@ struct KeyRoute {
   KeyStep step;
   std::optional<FormLayout::ComponentId> menuItem{};     // MenuItem only
   DialogKeyAction dialogKey = DialogKeyAction::NotUsed;  // DialogKey only
-
-  bool operator==(const KeyRoute&) const = default;
 };
 
 // Where `key` goes while `focused` has the focus.
