@@ -46,7 +46,8 @@ class TForm1 {
   const std::array<HWND, 4>& TabOrder() const { return tabOrder_; }
   HMENU PopupMenu1() const { return popupMenu_; }
 
-  // The command id of Aide1, shared with the F1 accelerator.
+  // The command id of Aide1, which its shortcut F1 sends too
+  // (win32/KeyRouting.h).
   static constexpr WORD Aide1Command = 1;
 
   // Handlers.
