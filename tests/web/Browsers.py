@@ -22,8 +22,9 @@ A browser is one window with one tab at first, on a fresh profile in
     press(key, modifiers=()) one key pressed and released on the focused
                              element, the modifiers held around it; keys are
                              KEYS' names ("Enter", "Tab", "Escape", "Space",
-                             "ArrowLeft", "ArrowRight", "F1"), modifiers
-                             "Shift" or "Control"
+                             "ArrowLeft", "ArrowUp", "F1", "F10",
+                             "ContextMenu") or one character, modifiers
+                             "Shift", "Control" or "Alt"
     type(text)               `text` typed key by key into the focused element
     click(selector)          the mouse's primary button on the middle of the
     double_click(selector)   first element that the CSS `selector` matches;
@@ -55,8 +56,9 @@ from pathlib import Path
 
 WAIT_SECONDS = 10
 ENGINES = ("chromium", "webkit", "firefox")
-KEYS = ("Enter", "Tab", "Escape", "Space", "ArrowLeft", "ArrowRight", "F1")
-MODIFIERS = ("Shift", "Control")
+KEYS = ("Enter", "Tab", "Escape", "Space", "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown",
+        "F1", "F10", "ContextMenu")
+MODIFIERS = ("Shift", "Control", "Alt")
 VIEWPORT = (800, 600)
 
 
@@ -119,8 +121,9 @@ class SeleniumBrowser(Browser):
         self.driver = driver
         self.keys = {"Enter": Keys.ENTER, "Tab": Keys.TAB, "Escape": Keys.ESCAPE,
                      "Space": Keys.SPACE, "ArrowLeft": Keys.ARROW_LEFT,
-                     "ArrowRight": Keys.ARROW_RIGHT, "F1": Keys.F1,
-                     "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
+                     "ArrowRight": Keys.ARROW_RIGHT, "ArrowUp": Keys.ARROW_UP,
+                     "ArrowDown": Keys.ARROW_DOWN, "F1": Keys.F1, "F10": Keys.F10,
+                     "Shift": Keys.SHIFT, "Control": Keys.CONTROL, "Alt": Keys.ALT}
         self.first_tab = driver.current_window_handle
 
     def actions(self):
@@ -151,7 +154,7 @@ class SeleniumBrowser(Browser):
         actions = self.actions()
         for modifier in modifiers:
             actions.key_down(self.keys[modifier])
-        actions.send_keys(self.keys[key])
+        actions.send_keys(self.keys.get(key, key))
         for modifier in reversed(modifiers):
             actions.key_up(self.keys[modifier])
         actions.perform()
@@ -195,6 +198,13 @@ class SeleniumBrowser(Browser):
         return self.element(selector).accessible_name
 
 
+# The keys Chromium gets through DevTools: their codes and key codes, and
+# the modifiers' bits.
+DEVTOOLS_KEYS = {"F10": ("F10", 121), "ContextMenu": ("ContextMenu", 93),
+                 "Shift": ("ShiftLeft", 16), "Control": ("ControlLeft", 17), "Alt": ("AltLeft", 18)}
+DEVTOOLS_MODIFIERS = {"Alt": 1, "Control": 2, "Shift": 8}
+
+
 class Chromium(SeleniumBrowser):
     """Headless Chromium through chromedriver. The scripts ahead of a page
     and the requests come from its DevTools protocol, the errors from its
@@ -226,6 +236,30 @@ class Chromium(SeleniumBrowser):
     def remove_before(self):
         self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                     {"identifier": self.before_id})
+
+    def press(self, key, modifiers=()):
+        if key not in DEVTOOLS_KEYS:
+            super().press(key, modifiers)
+            return
+        # WebDriver has no name for the context-menu key, and Shift+F10
+        # sent through chromedriver makes no context-menu request: these
+        # come through DevTools, each modifier held around the key as a
+        # keyboard holds it.
+        held = 0
+        for modifier in modifiers:
+            held |= DEVTOOLS_MODIFIERS[modifier]
+            self.devtools_key("rawKeyDown", modifier, held)
+        self.devtools_key("rawKeyDown", key, held)
+        self.devtools_key("keyUp", key, held)
+        for modifier in reversed(modifiers):
+            held &= ~DEVTOOLS_MODIFIERS[modifier]
+            self.devtools_key("keyUp", modifier, held)
+
+    def devtools_key(self, kind, key, modifiers):
+        code, key_code = DEVTOOLS_KEYS[key]
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+            "modifiers": modifiers})
 
     def tap(self, selector, count=1):
         point = self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"

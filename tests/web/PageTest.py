@@ -13,10 +13,7 @@ hosts for.
 """
 import json
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -24,8 +21,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import Browsers  # noqa: E402 (found beside this file)
 from Browsers import WAIT_SECONDS, Unsupported  # noqa: E402
+from ServedSite import ServedSite  # noqa: E402
 
-SERVER = Path(__file__).resolve().parents[2] / "scripts" / "web-server.py"
 # How long a page's icon takes to arrive once the page has loaded, at most,
 # on a busy machine (see test_i).
 ICON_SETTLE_SECONDS = 1
@@ -45,20 +42,6 @@ OUTER_SIZE = (423, 157)
 CLIENT_WIDTH = 415
 
 
-# The server's log line of a request and its status: "GET /sw.js HTTP/1.1" 200 -
-LOGGED_REQUEST = re.compile(r'^"(\S+) (\S+) [^"]*" (\d{3}) ', re.M)
-
-
-def start_server(site, log):
-    """The site on 127.0.0.1 on a free port, as a plain host serves it, each
-    request logged with its status in the file `log`; gives the process and
-    the address."""
-    with open(log, "w") as log_file:
-        server = subprocess.Popen(["/usr/bin/python3", str(SERVER), "--plain", site],
-                                  stdout=subprocess.PIPE, stderr=log_file, text=True)
-    return server, server.stdout.readline().strip()
-
-
 def site_files():
     """The files the service worker keeps, as it names them, the page's
     address "./" left out."""
@@ -71,22 +54,13 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp(prefix=f"valcorin-{ENGINE}-")
-        cls.server_log, cls.log_read = Path(cls.folder) / "server.log", 0
-        cls.server, cls.address = start_server(SITE, cls.server_log)
-        try:
-            cls.browser = Browsers.start(ENGINE, cls.languages, cls.folder)
-        except BaseException:
-            Browsers.stop(cls.server)
-            shutil.rmtree(cls.folder, ignore_errors=True)
-            raise
+        cls.site = ServedSite(SITE, ENGINE, cls.languages)
+        cls.browser, cls.server, cls.address = cls.site.browser, cls.site.server, cls.site.address
         cls.open_page()
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.quit()
-        Browsers.stop(cls.server)
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        cls.site.close()
 
     def tearDown(self):
         # Whatever a case typed, the page raised nothing it did not catch,
@@ -98,12 +72,7 @@ class PageTest(unittest.TestCase):
     def served(cls):
         """The requests the server answered since the last call: method,
         path and status."""
-        log = cls.server_log.read_text()
-        # Only whole lines: the server may be writing the next one.
-        end = log.rfind("\n", cls.log_read) + 1
-        requests = LOGGED_REQUEST.findall(log[cls.log_read:end]) if end > cls.log_read else []
-        cls.log_read = max(cls.log_read, end)
-        return requests
+        return cls.site.served()
 
     @classmethod
     def open_page(cls, before=None):
