@@ -13,13 +13,17 @@
 // A browser's modal dialog does not wait: the refusal message and the
 // error box's text are kept here and the page shows them once the
 // conversion has returned, while the boxes' modality keeps the window's
-// input away until they close.
+// input away until they close. The refusal's box stands in the middle of
+// its conversion, so until it closes the page is given the row as it stood
+// when the box opened (the result "?", the amount not yet rewritten), as a
+// desktop window shows it behind its box.
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
@@ -82,6 +86,10 @@ std::string boxText;                    // UTF-8
 std::string announcement;               // UTF-8
 std::string textForPage;                // UTF-8, the last text handed back
 KeyRoute keyRoute{KeyStep::ToControl};  // where the last key press went
+// The refusal's box opens in the middle of its conversion, which goes on
+// (the amount rewritten and selected) once the box has closed: until then
+// the row is shown as it stood when the box opened.
+std::optional<std::pair<std::size_t, PageRow>> rowAtBox;
 
 // The controls that take the focus: the entry fields and the buttons.
 constexpr std::size_t TabStopCount = [] {
@@ -95,6 +103,12 @@ constexpr std::size_t TabStopCount = [] {
 std::size_t RowIndex(int row) { return row == 0 ? 0 : rows.size() - 1; }
 
 PageRow& RowAt(int row) { return rows[RowIndex(row)]; }
+
+// The row as the page is to show it now.
+const PageRow& ShownRow(int row) {
+  if (rowAtBox && rowAtBox->first == RowIndex(row)) return rowAtBox->second;
+  return RowAt(row);
+}
 
 // A text area separates lines with LF; an amount text carries line breaks
 // as CR LF, as the desktop entry fields give them.
@@ -141,9 +155,11 @@ EMSCRIPTEN_KEEPALIVE int ValcorinConvert(int row, const char* entryUtf8) {
   page.TakeEntryFromPage(AmountTextFromPage(entryUtf8));
   boxKind = BoxKind::None;
   announcement.clear();
-  const PlainMessageSink showPlainMessage = [](const std::string& text) {
+  rowAtBox.reset();
+  const PlainMessageSink showPlainMessage = [&page, row](const std::string& text) {
     boxKind = BoxKind::Plain;
     boxText = Windows1252ToUtf8(text);
+    rowAtBox.emplace(RowIndex(row), page);
   };
   const RowConversion conversion = FormRows::Rows[RowIndex(row)].conversion;
   const std::optional<std::string> failure = FailureOf(
@@ -162,17 +178,24 @@ EMSCRIPTEN_KEEPALIVE void ValcorinClearRow(int row) {
   Announce(row);
 }
 
-// What the last conversion or clearing left in the row.
+// What the last conversion or clearing left in the row, or while the
+// refusal's box is open, what the row held when it opened.
 EMSCRIPTEN_KEEPALIVE const char* ValcorinEntryText(int row) {
-  return ForPage(RowAt(row).EntryText());
+  return ForPage(ShownRow(row).EntryText());
 }
 EMSCRIPTEN_KEEPALIVE const char* ValcorinResultCaption(int row) {
-  return ForPage(RowAt(row).Caption());
+  return ForPage(ShownRow(row).Caption());
 }
-// Whether the last conversion or clearing rewrote the entry (the caret then
-// stands at its end) and whether it left it wholly selected.
-EMSCRIPTEN_KEEPALIVE int ValcorinEntryRewritten(int row) { return RowAt(row).Rewritten() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int ValcorinEntrySelected(int row) { return RowAt(row).Selected() ? 1 : 0; }
+// Whether the entry was rewritten (the caret then stands at its end) and
+// whether it was left wholly selected.
+EMSCRIPTEN_KEEPALIVE int ValcorinEntryRewritten(int row) {
+  return ShownRow(row).Rewritten() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int ValcorinEntrySelected(int row) { return ShownRow(row).Selected() ? 1 : 0; }
+
+// The open box has closed: the conversion it interrupted has finished, and
+// its row is shown as the conversion left it.
+EMSCRIPTEN_KEEPALIVE void ValcorinBoxClosed() { rowAtBox.reset(); }
 
 // The help text behind "Aide" and F1, served beside the page.
 EMSCRIPTEN_KEEPALIVE const char* ValcorinHelpFileName() { return HelpFileName; }

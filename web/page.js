@@ -55,6 +55,7 @@
       routedDialogKey: call("ValcorinRoutedDialogKey", "number", []),
       nextInTabOrder: call("ValcorinNextInTabOrder", "number", ["number", "number"]),
       helpFileName: call("ValcorinHelpFileName", "string", []),
+      boxClosed: call("ValcorinBoxClosed", null, []),
     };
   }
 
@@ -122,8 +123,11 @@
     const box = core.convert(index, rows[index].entry.value);
     showRow(index);
     announce();
-    if (box !== BoxKind.None) {
-      showBox(box === BoxKind.Plain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    if (box === BoxKind.Plain) {
+      // The refusal's conversion finishes once its box has closed.
+      showBox(byId("PlainBox"), core.boxText(), () => showRow(index));
+    } else if (box === BoxKind.Error) {
+      showBox(byId("ErrorBox"), core.boxText());
     }
   }
 
@@ -141,15 +145,18 @@
   // moved it meanwhile.
   let giveFocusBack = () => {};
 
-  function showBox(box, text) {
+  // `afterClose` runs once the focus is back.
+  function showBox(box, text, afterClose = () => {}) {
     const focused = document.activeElement;
     const isEntry = rows.some((row) => row.entry === focused);
     const selection = isEntry ? [focused.selectionStart, focused.selectionEnd] : null;
     box.querySelector(".box-text").textContent = text;
     giveFocusBack = () => {
-      if (!focused || focused === document.body) return;
-      focused.focus();
-      if (selection) focused.setSelectionRange(selection[0], selection[1]);
+      if (focused && focused !== document.body) {
+        focused.focus();
+        if (selection) focused.setSelectionRange(selection[0], selection[1]);
+      }
+      afterClose();
     };
     box.showModal();
     placeBox(box);
@@ -172,6 +179,7 @@
 
   function closeBox(box) {
     box.close();
+    core.boxClosed();
     giveFocusBack();
   }
 
@@ -241,6 +249,13 @@
       const bounds = form.getBoundingClientRect();
       openMenu(event.clientX - bounds.left, event.clientY - bounds.top);
     }
+  }
+
+  // A click on a label, a picture, the background or the caption leaves
+  // the focus where it was, as on the desktop, where only the fields and
+  // the buttons take it (and the open menu, its item).
+  function keepFocusOnClick(event) {
+    if (!event.target.closest("textarea, button, .menu")) event.preventDefault();
   }
 
   function listenForMenu() {
@@ -431,6 +446,7 @@
 
   listenToBoxes();
   listenForMenu();
+  windowFrame.addEventListener("mousedown", keepFocusOnClick);
   document.addEventListener("keydown", onKeyDown, true);
   rows.forEach(listenForLineBreaks);
   buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));
