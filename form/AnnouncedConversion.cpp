@@ -5,6 +5,12 @@ void ConvertAndAnnounce(ConversionRow& row, RowConversion conversion,
                         const std::function<void()>& announceResult) {
   // Read before the conversion, which rewrites the entry.
   const bool converts = !row.EntryText().empty();
-  conversion(row, showPlainMessage);
-  if (converts) announceResult();
+  // A conversion shows a message only to refuse the amount.
+  bool refused = false;
+  const PlainMessageSink noteRefusal = [&](const std::string& text) {
+    refused = true;
+    showPlainMessage(text);
+  };
+  conversion(row, noteRefusal);
+  if (converts && !refused) announceResult();
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace FormLayout {
 
@@ -153,8 +154,47 @@ inline constexpr std::array<ComponentRow, 14> Components{{
 }};
 // clang-format on
 
-// Aide1's shortcut, shown right of its caption: F1 without modifier keys.
+// A menu item's shortcut, its `ShortCut`: the key, by the key code the
+// window's handlers see, and the Shift, Ctrl and Alt keys held with it. A
+// key press matches it only with exactly these held, no more, no fewer.
+struct ShortCut {
+  int keyCode;
+  bool shift;
+  bool ctrl;
+  bool alt;
+};
+
+struct MenuItemShortCut {
+  ComponentId item;
+  ShortCut shortCut;
+};
+
+// F1 and the function keys after it: 112 onwards.
+inline constexpr int F1KeyCode = 112;
+
+// The items of the window's menus that have a shortcut, in the order they
+// are searched.
+// clang-format off
+inline constexpr std::array<MenuItemShortCut, 1> MenuShortCuts{{
+  // item  key code    shift  ctrl   alt
+  {Aide1, {F1KeyCode,  false, false, false}},
+}};
+// clang-format on
+
+// Aide1's shortcut as shown right of its caption: F1 without modifier keys.
 inline constexpr char AideShortcut[] = "F1";
+
+// Whether `text` names `shortCut`, for a function key from F1 to F9 held
+// alone: the text shown beside an item is the key its shortcut matches.
+constexpr bool NamesShortCut(std::string_view text, ShortCut shortCut) {
+  const int number = shortCut.keyCode - F1KeyCode + 1;
+  const bool alone = !shortCut.shift && !shortCut.ctrl && !shortCut.alt;
+  return alone && number >= 1 && number <= 9 && text.size() == 2 && text[0] == 'F' &&
+         text[1] == static_cast<char>('0' + number);
+}
+static_assert(MenuShortCuts[0].item == Aide1 &&
+                  NamesShortCut(AideShortcut, MenuShortCuts[0].shortCut),
+              "the text shown beside Aide1 names its shortcut");
 
 // The row of a component; every id has one.
 constexpr const ComponentRow& RowOf(ComponentId id) {

@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
-#include "form/AccessibleNames.h"
+#include "form/AccessibleControls.h"
 #include "qt/Unit1.h"
 #include "qt/controls/AccessibleFactory.h"
 #include "qt/controls/AutoSizeLabel.h"
@@ -18,9 +18,20 @@ class AccessibleForm : public QAccessibleWidget {
   explicit AccessibleForm(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 };
 
-void Name(QWidget* control, const char* name, const char* description = nullptr) {
-  control->setAccessibleName(QString::fromUtf8(name));
-  if (description != nullptr) control->setAccessibleDescription(QString::fromUtf8(description));
+// What a kind gives a Qt control beyond its name and description. The roles
+// come with the class the layout builds for each component: EntryField is
+// editable text, QPushButton a button, AutoSizeLabel static text and
+// PictureBox a graphic; the menu and its item are Qt's own, named by their
+// captions.
+void Describe(QObject* component, const AccessibleControls::Control& control) {
+  auto* widget = qobject_cast<QWidget*>(component);
+  if (widget == nullptr || control.kind == AccessibleControls::Kind::Menu) return;
+  if (control.name != nullptr) widget->setAccessibleName(QString::fromUtf8(control.name));
+  if (control.description != nullptr)
+    widget->setAccessibleDescription(QString::fromUtf8(control.description));
+  // A result's caption is its value, read as its text.
+  if (control.kind == AccessibleControls::Kind::Result)
+    qobject_cast<AutoSizeLabel*>(widget)->ShowCaptionAsText(true);
 }
 
 }  // namespace
@@ -28,19 +39,6 @@ void Name(QWidget* control, const char* name, const char* description = nullptr)
 void InstallFormAccessibility() { InstallAccessibleInterface<TForm1, AccessibleForm>(); }
 
 void NameFormControls(TForm1& form) {
-  using namespace AccessibleNames;
-  Name(form.Memo1, EurosField, EurosFieldDescription);
-  Name(form.Memo2, FrancsField, FrancsFieldDescription);
-  Name(form.Button1, EurosButton, EurosButtonDescription);
-  Name(form.Button2, FrancsButton, FrancsButtonDescription);
-  Name(form.Label5, EurosRowResult);
-  Name(form.Label6, FrancsRowResult);
-  form.Label5->ShowCaptionAsText(true);
-  form.Label6->ShowCaptionAsText(true);
-  // Label7 is the "F" after the euros row's result, Label4 the one before
-  // the francs row's "=".
-  Name(form.Label7, FrancSign);
-  Name(form.Label4, FrancSign);
-  Name(form.Image1, EuroSign);
-  Name(form.Image2, EuroSign);
+  for (const AccessibleControls::Control& control : AccessibleControls::Controls)
+    Describe(form.Component(control.id), control);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // How assistive tools see the program's window: Qt shows a plain top-level
 // widget as a filler; TForm1 shows as a window named by its caption, like
-// any application window. Its controls are named and described in French
-// (form/AccessibleNames.h): the fields by their currency, the buttons by the
-// words of their captions and described by what they do, the result labels by
-// their row (their amount is their text), the units by their currency.
+// any application window. Its controls are named and described in French,
+// each as its kind says (form/AccessibleControls.h): the fields by their
+// currency, the buttons by the words of their captions and described by
+// what they do, the result labels by their row (their amount is their
+// text), the units by their currency.
 
 class TForm1;
 

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
 #include "layout/ScreenScaling.h"
 #include "qt/controls/AutoSizeLabel.h"
@@ -157,9 +158,15 @@ QMenu* TForm1::NewComponent<QMenu>(const ComponentRow&) {
 template <>
 QAction* TForm1::NewComponent<QAction>(const ComponentRow& row) {
   QAction* item = PopupMenu1->addAction(CaptionOf(row));
+  // Named as the table names it, for the key routing's shortcuts.
+  item->setObjectName(QString::fromLatin1(FormLayout::NameOf(row.id)));
   item->setShortcut(QKeySequence(QString::fromLatin1(FormLayout::AideShortcut)));
   item->setShortcutVisibleInContextMenu(true);
   return item;
+}
+
+QObject* TForm1::Component(ComponentId id) const {
+  return std::visit([this](auto field) -> QObject* { return this->*field; }, FieldFor(id));
 }
 
 // Where "0" in the window font is not 13 pixels high, every control and

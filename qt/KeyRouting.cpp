@@ -6,7 +6,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
 #include <QVarLengthArray>
@@ -14,6 +13,8 @@
 
 #include <optional>
 #include <utility>
+
+#include "layout/ComponentNames.h"
 
 namespace {
 
@@ -31,14 +32,15 @@ bool IsTab(const QKeyEvent& event) {
   return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
-bool IsTabBackwards(const QKeyEvent& event) {
+// Shift+Tab arrives as Backtab, sometimes without Shift.
+bool ShiftHeld(const QKeyEvent& event) {
   return event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
 }
 
-// The keyboard's context-menu request besides the Menu key, which the
-// platform already turns into one.
-bool IsContextMenuRequest(const QKeyEvent& event) {
-  return event.key() == Qt::Key_F10 && Held(event) == Qt::ShiftModifier;
+KeyPress KeyPressOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = Held(event);
+  return {VirtualKeyCode(event), ShiftHeld(event), (held & Qt::ControlModifier) != 0,
+          (held & Qt::AltModifier) != 0};
 }
 
 // Asks the focused widget for its context menu as the Menu key does: at the
@@ -58,15 +60,20 @@ bool TakesFocus(const QWidget* control) {
   return control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
 }
 
-// The first item of `menu` or of its submenus whose shortcut is `combination`.
-QAction* ItemWithShortcut(const QMenu& menu, QKeyCombination combination) {
+FocusedControl KindOf(const QWidget* control) {
+  if (control == nullptr) return FocusedControl::None;
+  return IsButton(control) ? FocusedControl::Button : FocusedControl::EntryField;
+}
+
+// The item of `menu` or of its submenus named `name`, as the layout table
+// names the component it was made from.
+QAction* ItemNamed(const QMenu& menu, const QString& name) {
   const auto items = menu.actions();
   for (QAction* item : items) {
     if (item->menu() != nullptr) {
-      if (QAction* found = ItemWithShortcut(*item->menu(), combination)) return found;
+      if (QAction* found = ItemNamed(*item->menu(), name)) return found;
     }
-    const QKeySequence shortcut = item->shortcut();
-    if (shortcut.count() == 1 && shortcut[0] == combination) return item;
+    if (item->objectName() == name) return item;
   }
   return nullptr;
 }
@@ -93,7 +100,8 @@ int VirtualKeyCode(const QKeyEvent& event) {
     default:
       break;
   }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  if (key == Qt::Key_Menu) return MenuKeyCode;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return FormLayout::F1KeyCode + (key - Qt::Key_F1);
   // Qt numbers letters and digits by their upper-case ASCII codes, as the
   // key codes do.
   if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
@@ -113,8 +121,15 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event) {
   if (widget->window() != &window_) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   QWidget* control = ControlOf(widget);
-  const bool used = RunShortcut(key) || RunDialogKey(control, key);
-  if (!used && IsContextMenuRequest(key) && widget == QApplication::focusWidget())
+  // Tab moves on from the focused control, also where it climbs from a
+  // widget outside the tab order.
+  QWidget* focused = control;
+  if (IsTab(key) && focused == nullptr) focused = ControlOf(window_.focusWidget());
+  const KeyRoute route = RouteKey(KeyPressOf(key), KindOf(focused));
+  const bool used = Run(route, focused);
+  // The platform already turns the Menu key into a request of its own.
+  if (route.step == KeyStep::ContextMenuRequest && key.key() != Qt::Key_Menu &&
+      widget == QApplication::focusWidget())
     RequestContextMenuAfterKey();
   if (used || control == nullptr || !ControlTakes(control, key)) {
     // Used here, or left over by the control and climbing to the
@@ -140,38 +155,43 @@ bool KeyRouting::ControlTakes(const QWidget* control, const QKeyEvent& event) {
   return !IsButton(control) || event.key() == Qt::Key_Space || event.key() == Qt::Key_Select;
 }
 
-bool KeyRouting::RunShortcut(const QKeyEvent& event) {
-  const QKeyCombination combination(Held(event), Qt::Key(event.key()));
-  QAction* item = ItemWithShortcut(contextMenu_, combination);
-  if (item == nullptr) return false;
-  if (item->isEnabled()) item->trigger();
-  return true;
-}
-
-bool KeyRouting::RunDialogKey(QWidget* control, const QKeyEvent& event) {
-  const Qt::KeyboardModifiers held = Held(event);
-  // Shift+Tab arrives as Backtab, sometimes without Shift.
-  const KeyPress key{VirtualKeyCode(event), IsTabBackwards(event),
-                     (held & Qt::ControlModifier) != 0, (held & Qt::AltModifier) != 0};
-  if (key.keyCode == TabKeyCode && control == nullptr) control = ControlOf(window_.focusWidget());
-  const FocusedControl focused = control == nullptr  ? FocusedControl::None
-                                 : IsButton(control) ? FocusedControl::Button
-                                                     : FocusedControl::EntryField;
-  const DialogKeyAction action = DialogKeyActionFor(key, focused);
-  switch (action) {
-    case DialogKeyAction::NotUsed:
-      return false;
-    case DialogKeyAction::FocusNext:
-    case DialogKeyAction::FocusPrevious:
-      MoveFocus(control, action == DialogKeyAction::FocusNext);
+// True when the route's step used the key: a shortcut (whether or not its
+// item is enabled), a dialog key, or a key that goes no further.
+bool KeyRouting::Run(const KeyRoute& route, QWidget* focused) {
+  switch (route.step) {
+    case KeyStep::MenuItem:
+      RunMenuItem(*route.menuItem);
       return true;
-    case DialogKeyAction::PressButton:
-      static_cast<QAbstractButton*>(control)->click();
+    case KeyStep::DialogKey:
+      RunDialogKey(route.dialogKey, focused);
       return true;
-    case DialogKeyAction::Swallowed:
+    case KeyStep::Swallowed:
       return true;
+    case KeyStep::ContextMenuRequest:
+    case KeyStep::ToControl:
+      break;
   }
   return false;
+}
+
+void KeyRouting::RunMenuItem(FormLayout::ComponentId id) {
+  QAction* item = ItemNamed(contextMenu_, QString::fromLatin1(FormLayout::NameOf(id)));
+  if (item != nullptr && item->isEnabled()) item->trigger();
+}
+
+void KeyRouting::RunDialogKey(DialogKeyAction action, QWidget* focused) {
+  switch (action) {
+    case DialogKeyAction::FocusNext:
+    case DialogKeyAction::FocusPrevious:
+      MoveFocus(focused, action == DialogKeyAction::FocusNext);
+      break;
+    case DialogKeyAction::PressButton:
+      static_cast<QAbstractButton*>(focused)->click();
+      break;
+    case DialogKeyAction::NotUsed:
+    case DialogKeyAction::Swallowed:
+      break;
+  }
 }
 
 // The control of the tab order that `widget` is or lies in; none for the

@@ -12,12 +12,13 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
-#include "form/AccessibleNames.h"
 #include "form/AnnouncedConversion.h"
+#include "form/FormRows.h"
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
 #include "layout/FormLayout.h"
 #include "layout/ScreenScaling.h"
+#include "layout/StartingFocus.h"
 #include "qt/FormAccessibility.h"
 #include "qt/HandlerBoundary.h"
 #include "qt/HelpCommand.h"
@@ -60,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   NameFormControls(*this);
   announcement_ = new Announcement(this);
   // The focus is in the euros field when the window first shows.
-  Memo1->setFocus();
+  qobject_cast<QWidget*>(Component(FormLayout::StartingFocus()))->setFocus();
   BindHandlers();
 
   // Until a window manager reports its frame, the client area takes the
@@ -145,30 +146,37 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
   PopupMenu1->exec(at);
 }
 
-// The euros row's result is in francs, the francs row's in euros.
-void TForm1::AnnounceResult(const AutoSizeLabel& result) {
-  const char* unit = &result == Label5 ? AccessibleNames::FrancSign : AccessibleNames::EuroSign;
-  const std::string caption = result.Caption().toStdString();
-  announcement_->Announce(QString::fromStdString(ResultAnnouncementText(caption, unit)));
+// The result is read out in the row's result unit.
+void TForm1::AnnounceResult(const FormRows::Row& row) {
+  const std::string caption = ResultLabel(row).Caption().toStdString();
+  announcement_->Announce(QString::fromStdString(ResultAnnouncementText(caption, row.resultUnit)));
 }
 
-WidgetConversionRow TForm1::EurosRow() const { return WidgetConversionRow(*Memo1, *Label5); }
+AutoSizeLabel& TForm1::ResultLabel(const FormRows::Row& row) const {
+  return *qobject_cast<AutoSizeLabel*>(Component(row.result));
+}
 
-WidgetConversionRow TForm1::FrancsRow() const { return WidgetConversionRow(*Memo2, *Label6); }
+WidgetConversionRow TForm1::Bound(const FormRows::Row& row) const {
+  return WidgetConversionRow(*qobject_cast<EntryField*>(Component(row.entry)), ResultLabel(row));
+}
+
+void TForm1::Convert(const FormRows::Row& row) {
+  WidgetConversionRow bound = Bound(row);
+  ConvertAndAnnounce(bound, row.conversion, ShowPlainMessage,
+                     [this, &row] { AnnounceResult(row); });
+}
+
+void TForm1::Clear(const FormRows::Row& row) {
+  WidgetConversionRow bound = Bound(row);
+  ClearRow(bound);
+  AnnounceResult(row);
+}
 
 std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text); }
 
-void TForm1::ConversionFrancsEuros() {
-  WidgetConversionRow row = FrancsRow();
-  ConvertAndAnnounce(row, ::ConversionFrancsEuros, ShowPlainMessage,
-                     [this] { AnnounceResult(*Label6); });
-}
+void TForm1::ConversionFrancsEuros() { Convert(FormRows::Francs); }
 
-void TForm1::ConversionEurosFrancs() {
-  WidgetConversionRow row = EurosRow();
-  ConvertAndAnnounce(row, ::ConversionEurosFrancs, ShowPlainMessage,
-                     [this] { AnnounceResult(*Label5); });
-}
+void TForm1::ConversionEurosFrancs() { Convert(FormRows::Euros); }
 
 void TForm1::Button2Click() { ConversionFrancsEuros(); }
 
@@ -184,16 +192,8 @@ void TForm1::Memo1KeyDown(int key) {
 
 void TForm1::FormActivate() { ForceFullStopDecimalSeparator(); }
 
-void TForm1::Memo1DblClick() {
-  WidgetConversionRow row = EurosRow();
-  ClearRow(row);
-  AnnounceResult(*Label5);
-}
+void TForm1::Memo1DblClick() { Clear(FormRows::Euros); }
 
-void TForm1::Memo2DblClick() {
-  WidgetConversionRow row = FrancsRow();
-  ClearRow(row);
-  AnnounceResult(*Label6);
-}
+void TForm1::Memo2DblClick() { Clear(FormRows::Francs); }
 
 void TForm1::Aide1Click() { OpenHelpFile(); }

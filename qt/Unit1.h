@@ -43,6 +43,8 @@
 #include <string_view>
 
 #include "form/FirstActivation.h"
+#include "form/FormRows.h"
+#include "layout/FormLayout.h"
 #include "qt/WidgetConversionRow.h"
 
 class Announcement;
@@ -55,10 +57,6 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
-
-namespace FormLayout {
-struct ComponentRow;
-}
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -81,6 +79,9 @@ class TForm1 : public QWidget {
   PictureBox* Image2 = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction* Aide1 = nullptr;
+
+  // The component the layout table names `id`: one of the fields above.
+  QObject* Component(FormLayout::ComponentId id) const;
 
   // The surface the controls stand on (their parent), and the window's
   // scroll bars, which show only while the client area is too small.
@@ -130,9 +131,12 @@ class TForm1 : public QWidget {
   // Behaviour (qt/Unit1.cpp).
   void BindHandlers();
   void KeepFocusInView(QWidget* control);
-  WidgetConversionRow EurosRow() const;
-  WidgetConversionRow FrancsRow() const;
-  void AnnounceResult(const AutoSizeLabel& result);
+  // A row of the row table (form/FormRows.h), bound to its controls.
+  WidgetConversionRow Bound(const FormRows::Row& row) const;
+  AutoSizeLabel& ResultLabel(const FormRows::Row& row) const;
+  void Convert(const FormRows::Row& row);
+  void Clear(const FormRows::Row& row);
+  void AnnounceResult(const FormRows::Row& row);
 
   QScrollArea* scroller_ = nullptr;
   ClientArea* surface_ = nullptr;

@@ -18,15 +18,14 @@ std::string WidgetConversionRow::EntryText() const {
 void WidgetConversionRow::SetEntryText(const std::string& text) {
   if (EntryText() == text) return;
   entry_.setPlainText(FromAmountTextLines(text));
-  entry_.moveCursor(QTextCursor::Start);
+  entry_.moveCursor(QTextCursor::End);
 }
 
-// Selected from its end back to its start, so the caret, and with it the
-// field's one visible line, is at the start.
+// Selected from its start to its end, so the caret stands at the end.
 void WidgetConversionRow::SelectEntryText() {
   QTextCursor cursor = entry_.textCursor();
-  cursor.movePosition(QTextCursor::End);
-  cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+  cursor.movePosition(QTextCursor::Start);
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   entry_.setTextCursor(cursor);
 }
 

@@ -6,13 +6,12 @@
 //   no-break space kept as byte 160 (the core tells it from a space).
 // - SetEntryText leaves the field untouched when the text is the one it
 //   already holds, so the caret, the selection and the undo history stay;
-//   otherwise it replaces the text and puts the caret at its start, as an
-//   edit field does when its text is set. The field is one line high and
-//   wraps a long text: its first line, with the leading digits, is the one
-//   that shows ("1," of "1,234,567.00", never "234,567.00").
+//   otherwise it replaces the text and puts the caret at its end, as every
+//   window does (core/ConversionRow.h). The field is one line high and
+//   wraps a long text; it shows the caret's line.
 // - SelectEntryText selects the whole text without moving the keyboard
-//   focus, the caret at its start for the same reason; the field shows the
-//   selection once it has the focus.
+//   focus, the caret at its end; the field shows the selection once it has
+//   the focus.
 // - SetResultCaption leaves an equal caption alone; a new one resizes the
 //   label, which keeps its right edge.
 //

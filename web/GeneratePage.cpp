@@ -21,9 +21,11 @@
 #include <string>
 #include <string_view>
 
-#include "form/AccessibleNames.h"
+#include "form/AccessibleControls.h"
 #include "layout/ComponentNames.h"
 #include "layout/FormLayout.h"
+#include "layout/LabelBounds.h"
+#include "layout/StartingFocus.h"
 #include "web/PageConstants.h"
 
 namespace {
@@ -65,41 +67,40 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-// The accessible name and description of a control, as the Linux window
-// gives them; none for the "=" labels, which say what they show.
-struct Accessible {
-  const char* name;
-  const char* description;
-};
+using AccessibleControls::AccessibleControlOf;
+using AccessibleKind = AccessibleControls::Kind;
 
-Accessible AccessibleOf(ComponentId id) {
-  using namespace AccessibleNames;
-  switch (id) {
-    case Memo1:
-      return {EurosField, EurosFieldDescription};
-    case Memo2:
-      return {FrancsField, FrancsFieldDescription};
-    case Button1:
-      return {EurosButton, EurosButtonDescription};
-    case Button2:
-      return {FrancsButton, FrancsButtonDescription};
-    case Label5:
-      return {EurosRowResult, nullptr};
-    case Label6:
-      return {FrancsRowResult, nullptr};
-    case Label4:
-    case Label7:
-      return {FrancSign, nullptr};
-    case Image1:
-    case Image2:
-      return {EuroSign, nullptr};
-    default:
-      return {nullptr, nullptr};
+// The ARIA role a kind of control takes where the element's own does not
+// say it: a result is read with its text and named for its row (a group),
+// a unit, letter or picture, is a picture of its currency; a field and a
+// button are what their elements are, and an "=" says what it shows.
+const char* AriaRoleOf(AccessibleKind kind) {
+  switch (kind) {
+    case AccessibleKind::Result:
+      return "group";
+    case AccessibleKind::UnitText:
+    case AccessibleKind::Picture:
+      return "img";
+    case AccessibleKind::Menu:
+      return "menu";
+    case AccessibleKind::MenuItem:
+      return "menuitem";
+    case AccessibleKind::EntryField:
+    case AccessibleKind::Button:
+    case AccessibleKind::PlainText:
+      return nullptr;
   }
+  return nullptr;
+}
+
+// ` role="..."`, or nothing where the element's own role says it.
+std::string RoleAttribute(ComponentId id) {
+  const char* role = AriaRoleOf(AccessibleControlOf(id).kind);
+  return role == nullptr ? std::string() : std::string(" role=\"") + role + "\"";
 }
 
 std::string NameAttributes(const ComponentRow& row) {
-  const Accessible accessible = AccessibleOf(row.id);
+  const AccessibleControls::Control& accessible = AccessibleControlOf(row.id);
   std::string attributes;
   if (accessible.name != nullptr)
     attributes += " aria-label=\"" + EscapeHtml(accessible.name) + "\"";
@@ -109,7 +110,7 @@ std::string NameAttributes(const ComponentRow& row) {
 }
 
 std::string DescriptionOf(const ComponentRow& row) {
-  const Accessible accessible = AccessibleOf(row.id);
+  const AccessibleControls::Control& accessible = AccessibleControlOf(row.id);
   if (accessible.description == nullptr) return {};
   return std::string("<span class=\"description\" id=\"") + NameOf(row.id) + "-description\">" +
          EscapeHtml(accessible.description) + "</span>\n";
@@ -129,12 +130,12 @@ std::string MenuCaptionHtml(std::string_view caption) {
   return html;
 }
 
-// The window opens with the focus on the first control of the tab order;
-// the browser gives it as it shows the page.
+// The window opens with the focus on its starting focus; the browser gives
+// it as it shows the page.
 std::string TabOrderAttribute(const ComponentRow& row) {
   if (row.tabOrder == NoTabStop) return {};
   return " data-tab-order=\"" + std::to_string(row.tabOrder) + "\"" +
-         (row.tabOrder == 0 ? " autofocus" : "");
+         (row.id == StartingFocus() ? " autofocus" : "");
 }
 
 std::string ControlHtml(const ComponentRow& row) {
@@ -142,17 +143,10 @@ std::string ControlHtml(const ComponentRow& row) {
   const std::string caption = row.caption == nullptr ? "" : EscapeHtml(row.caption);
   const std::string common = "id=\"" + id + "\"" + TabOrderAttribute(row) + NameAttributes(row);
   switch (row.kind) {
-    case Label: {
-      // The results are named for their row and read with their text; a
-      // unit is a picture of its currency; an "=" says what it shows.
-      const Accessible accessible = AccessibleOf(row.id);
-      const char* role = accessible.name == nullptr              ? ""
-                         : row.alignment == TextAlignment::Right ? " role=\"group\""
-                                                                 : " role=\"img\"";
-      return "<div class=\"label\" " + common + role + ">" + caption + "</div>\n";
-    }
+    case Label:
+      return "<div class=\"label\" " + common + RoleAttribute(row.id) + ">" + caption + "</div>\n";
     case Picture:
-      return "<div class=\"picture\" role=\"img\" " + common + "></div>\n";
+      return "<div class=\"picture\"" + RoleAttribute(row.id) + " " + common + "></div>\n";
     case Memo:
       // A phone shows its number keypad, whose action key converts.
       return "<textarea class=\"entry\" " + common + " maxlength=\"" +
@@ -166,10 +160,10 @@ std::string ControlHtml(const ComponentRow& row) {
     case PopupMenu:
       return {};
     case MenuItem:
-      return std::string("<div id=\"") + NameOf(PopupMenu1) +
-             "\" class=\"menu\" role=\"menu\" hidden>" +
-             "<div class=\"menu-item\" role=\"menuitem\" tabindex=\"-1\" aria-keyshortcuts=\"" +
-             AideShortcut + "\" " + common + "><span>" + MenuCaptionHtml(row.caption) +
+      return std::string("<div id=\"") + NameOf(PopupMenu1) + "\" class=\"menu\"" +
+             RoleAttribute(PopupMenu1) + " hidden>" + "<div class=\"menu-item\"" +
+             RoleAttribute(row.id) + " tabindex=\"-1\" aria-keyshortcuts=\"" + AideShortcut +
+             "\" " + common + "><span>" + MenuCaptionHtml(row.caption) +
              "</span><span class=\"shortcut\">" + AideShortcut + "</span></div></div>\n";
   }
   return {};
@@ -209,12 +203,13 @@ std::string FontCss(const FontSpec& font) {
          FontFamily + "\"; color: " + CssColour(font.colour) + ";";
 }
 
-// Labels size themselves to their text: only their position binds, and a
-// right-aligned label keeps its right edge.
+// Labels size themselves to their text, which the browser measures: each is
+// anchored by the edge it keeps (layout/LabelBounds.h) and takes its
+// text's width.
 std::string PlacementCss(const ComponentRow& row) {
   const Rect& bounds = row.bounds;
   std::string css = "top: " + Px(bounds.top) + "; ";
-  if (row.kind == Label && row.alignment == TextAlignment::Right)
+  if (row.kind == Label && KeptEdgeOf(row.alignment) == KeptEdge::Right)
     return css + "right: " + Px(ClientSize.width - bounds.Right()) + ";";
   css += "left: " + Px(bounds.left) + ";";
   if (row.kind != Label)

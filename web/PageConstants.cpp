@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "form/DialogKeys.h"
+#include "form/FormRows.h"
+#include "form/KeyRouting.h"
+#include "layout/ComponentNames.h"
+#include "layout/FormLayout.h"
 #include "web/BoxKind.h"
 
 namespace {
@@ -22,6 +26,22 @@ const char* NameOf(DialogKeyAction action) {
     case DialogKeyAction::PressButton:
       return "PressButton";
     case DialogKeyAction::Swallowed:
+      return "Swallowed";
+  }
+  return nullptr;
+}
+
+const char* NameOf(KeyStep step) {
+  switch (step) {
+    case KeyStep::ToControl:
+      return "ToControl";
+    case KeyStep::MenuItem:
+      return "MenuItem";
+    case KeyStep::DialogKey:
+      return "DialogKey";
+    case KeyStep::ContextMenuRequest:
+      return "ContextMenuRequest";
+    case KeyStep::Swallowed:
       return "Swallowed";
   }
   return nullptr;
@@ -51,18 +71,36 @@ const char* NameOf(BoxKind kind) {
   return nullptr;
 }
 
-// The key codes by the names a browser gives the keys (KeyboardEvent.key).
+// The key codes by the names a browser gives the keys (KeyboardEvent.key):
+// every key that a step of the key routing takes.
 // clang-format off
 constexpr std::pair<const char*, int> KeyCodes[] = {
-    {"Tab",        TabKeyCode},
-    {"Enter",      EnterKeyCode},
-    {"Escape",     EscKeyCode},
-    {"ArrowLeft",  LeftKeyCode},
-    {"ArrowUp",    UpKeyCode},
-    {"ArrowRight", RightKeyCode},
-    {"ArrowDown",  DownKeyCode},
+    {"Tab",         TabKeyCode},
+    {"Enter",       EnterKeyCode},
+    {"Escape",      EscKeyCode},
+    {"ArrowLeft",   LeftKeyCode},
+    {"ArrowUp",     UpKeyCode},
+    {"ArrowRight",  RightKeyCode},
+    {"ArrowDown",   DownKeyCode},
+    {"ContextMenu", MenuKeyCode},
+    {"F1",          FormLayout::F1KeyCode},
+    {"F10",         F10KeyCode},
 };
 // clang-format on
+
+constexpr bool HasKeyName(int keyCode) {
+  for (const auto& [name, code] : KeyCodes)
+    if (code == keyCode) return true;
+  return false;
+}
+
+// A shortcut whose key the page cannot name would never reach its item.
+constexpr bool NamesEveryShortCutKey() {
+  for (const FormLayout::MenuItemShortCut& item : FormLayout::MenuShortCuts)
+    if (!HasKeyName(item.shortCut.keyCode)) return false;
+  return true;
+}
+static_assert(NamesEveryShortCutKey(), "every menu shortcut's key needs its name in KeyCodes");
 
 // The enums here number their values from 0 up, far below this bound;
 // every value below it that has a name is written.
@@ -97,14 +135,29 @@ std::string KeyCodeObject() {
   return FrozenObject(members);
 }
 
+// The rows by the number the module takes for them, each as the element ids
+// of its entry field, result and button.
+std::string RowsArray() {
+  std::string rows;
+  for (const FormRows::Row& row : FormRows::Rows) {
+    if (!rows.empty()) rows += ", ";
+    rows += FrozenObject(std::string("entry: \"") + FormLayout::NameOf(row.entry) +
+                         "\", result: \"" + FormLayout::NameOf(row.result) + "\", button: \"" +
+                         FormLayout::NameOf(row.button) + "\"");
+  }
+  return "Object.freeze([" + rows + "])";
+}
+
 }  // namespace
 
 std::string PageConstantsScript() {
   const std::pair<const char*, std::string> objects[] = {
+      {"KeyStep", EnumObject<KeyStep>()},
       {"DialogKeyAction", EnumObject<DialogKeyAction>()},
       {"FocusedControl", EnumObject<FocusedControl>()},
       {"BoxKind", EnumObject<BoxKind>()},
       {"KeyCodes", KeyCodeObject()},
+      {"Rows", RowsArray()},
   };
   std::string script =
       "// Made at build time from the module's enums and key codes.\n"

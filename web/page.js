@@ -9,11 +9,12 @@
   const root = document.documentElement;
   const windowFrame = byId("Window");
   const form = byId("Form1");
-  const rows = [
-    { entry: byId("Memo1"), result: byId("Label5") },
-    { entry: byId("Memo2"), result: byId("Label6") },
-  ];
-  const buttons = [byId("Button1"), byId("Button2")];
+  // The rows by the number the module takes for them, from the row table
+  // (page-constants.js).
+  const rows = ValcorinConstants.Rows.map((row) => ({
+    entry: byId(row.entry), result: byId(row.result), button: byId(row.button),
+  }));
+  const buttons = rows.map((row) => row.button);
   const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]"))
     .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   const menu = byId("PopupMenu1");
@@ -22,7 +23,7 @@
 
   // The numbers the module takes and gives, by name: written with the page
   // from the program's own enums and key codes (page-constants.js).
-  const { DialogKeyAction, FocusedControl, BoxKind, KeyCodes } = ValcorinConstants;
+  const { KeyStep, DialogKeyAction, FocusedControl, BoxKind, KeyCodes } = ValcorinConstants;
   // Two taps on an entry field within this time are a double tap.
   const DoubleTapMilliseconds = 400;
   // The window is drawn at most twice its size, however large the screen.
@@ -45,12 +46,16 @@
       clearRow: call("ValcorinClearRow", null, ["number"]),
       entryText: call("ValcorinEntryText", "string", ["number"]),
       resultCaption: call("ValcorinResultCaption", "string", ["number"]),
+      entryRewritten: call("ValcorinEntryRewritten", "number", ["number"]),
       entrySelected: call("ValcorinEntrySelected", "number", ["number"]),
       boxText: call("ValcorinBoxText", "string", []),
       announcement: call("ValcorinAnnouncement", "string", []),
-      dialogKey: call("ValcorinDialogKey", "number", ["number", "number", "number", "number", "number"]),
+      routeKey: call("ValcorinRouteKey", "number", ["number", "number", "number", "number", "number"]),
+      routedMenuItem: call("ValcorinRoutedMenuItem", "string", []),
+      routedDialogKey: call("ValcorinRoutedDialogKey", "number", []),
       nextInTabOrder: call("ValcorinNextInTabOrder", "number", ["number", "number"]),
       helpFileName: call("ValcorinHelpFileName", "string", []),
+      boxClosed: call("ValcorinBoxClosed", null, []),
     };
   }
 
@@ -82,25 +87,35 @@
 
   // ---- The spoken results ----
 
-  // A conversion that announces nothing (an empty entry, an unreadable
-  // amount) empties the live region too: a box's closing shows the page's
-  // regions again, and a screen reader would speak an old result anew.
+  // A conversion that announces nothing (an empty entry, a refused or an
+  // unreadable amount) empties the live region too: a box's closing shows
+  // the page's regions again, and a screen reader would speak an old result
+  // anew. An announcement still on its way from an earlier conversion is
+  // dropped: only the latest result is spoken.
+  let pendingAnnouncement = 0;
   function announce() {
     const text = core.announcement();
+    clearTimeout(pendingAnnouncement);
     announcement.textContent = "";
     if (text === "") return;
-    setTimeout(() => { announcement.textContent = text; }, AnnounceDelayMilliseconds);
+    pendingAnnouncement = setTimeout(() => { announcement.textContent = text; },
+                                     AnnounceDelayMilliseconds);
   }
 
   // ---- The rows and their conversions ----
 
+  // A rewritten entry has the caret at its end, as on the desktop, set here
+  // rather than left to how an engine places it when a value is set; a
+  // selected one is selected whole, the caret at its end. Selected without
+  // the focus: the selection shows once the field has it.
   function showRow(index) {
     const row = rows[index];
     const entry = core.entryText(index).replace(/\r\n?/g, "\n");
     if (entry !== row.entry.value) row.entry.value = entry;
     row.result.textContent = core.resultCaption(index);
-    // Selected without the focus: the selection shows once the field has it.
-    if (core.entrySelected(index)) row.entry.setSelectionRange(0, row.entry.value.length);
+    const end = row.entry.value.length;
+    if (core.entrySelected(index)) row.entry.setSelectionRange(0, end, "forward");
+    else if (core.entryRewritten(index)) row.entry.setSelectionRange(end, end);
   }
 
   function convert(index) {
@@ -108,8 +123,11 @@
     const box = core.convert(index, rows[index].entry.value);
     showRow(index);
     announce();
-    if (box !== BoxKind.None) {
-      showBox(box === BoxKind.Plain ? byId("PlainBox") : byId("ErrorBox"), core.boxText());
+    if (box === BoxKind.Plain) {
+      // The refusal's conversion finishes once its box has closed.
+      showBox(byId("PlainBox"), core.boxText(), () => showRow(index));
+    } else if (box === BoxKind.Error) {
+      showBox(byId("ErrorBox"), core.boxText());
     }
   }
 
@@ -127,15 +145,18 @@
   // moved it meanwhile.
   let giveFocusBack = () => {};
 
-  function showBox(box, text) {
+  // `afterClose` runs once the focus is back.
+  function showBox(box, text, afterClose = () => {}) {
     const focused = document.activeElement;
     const isEntry = rows.some((row) => row.entry === focused);
     const selection = isEntry ? [focused.selectionStart, focused.selectionEnd] : null;
     box.querySelector(".box-text").textContent = text;
     giveFocusBack = () => {
-      if (!focused || focused === document.body) return;
-      focused.focus();
-      if (selection) focused.setSelectionRange(selection[0], selection[1]);
+      if (focused && focused !== document.body) {
+        focused.focus();
+        if (selection) focused.setSelectionRange(selection[0], selection[1]);
+      }
+      afterClose();
     };
     box.showModal();
     placeBox(box);
@@ -158,6 +179,7 @@
 
   function closeBox(box) {
     box.close();
+    core.boxClosed();
     giveFocusBack();
   }
 
@@ -229,6 +251,13 @@
     }
   }
 
+  // A click on a label, a picture, the background or the caption leaves
+  // the focus where it was, as on the desktop, where only the fields and
+  // the buttons take it (and the open menu, its item).
+  function keepFocusOnClick(event) {
+    if (!event.target.closest("textarea, button, .menu")) event.preventDefault();
+  }
+
   function listenForMenu() {
     menuItem.addEventListener("click", chooseMenuItem);
     document.addEventListener("pointerdown", onPointerDown);
@@ -247,34 +276,41 @@
     if (next >= 0) tabOrder[next].focus();
   }
 
-  // The context-menu key and Shift+F10: the browser's "contextmenu" event
-  // follows, and opens the menu as asked from the keyboard.
-  function isMenuRequest(event) {
-    return event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey);
-  }
-
-  // The menu's shortcut, F1 without modifiers, from every control; the
-  // browser's own help keys do nothing here.
-  function onHelpKey(event) {
-    event.preventDefault();
-    if (!event.shiftKey && !event.ctrlKey && !event.altKey) aide1Click();
-  }
-
-  // The navigation rule's answer for the key, carried out; false when the
-  // key goes on to the focused control.
-  function onDialogKey(event, control) {
-    const keyCode = KeyCodes[event.key];
-    if (keyCode === undefined) return false;
-    const action = core.dialogKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
-                                  focusedKind(control));
-    if (action === DialogKeyAction.NotUsed) return false;
-    event.preventDefault();
+  // The navigation rule's answer, carried out.
+  function runDialogKey(action, control) {
     if (action === DialogKeyAction.FocusNext || action === DialogKeyAction.FocusPrevious) {
       moveFocus(control, action === DialogKeyAction.FocusNext);
     } else if (action === DialogKeyAction.PressButton) {
       control.click();
     }
-    return true;
+  }
+
+  // What a menu item runs when its shortcut chooses it, by the item's id.
+  const menuCommands = { Aide1: aide1Click };
+
+  // The window's key routing (the module's) for the key, carried out. A key
+  // the routing takes no interest in has no key code here and comes as 0.
+  function routeKey(event, control) {
+    const keyCode = KeyCodes[event.key] ?? 0;
+    const step = core.routeKey(keyCode, event.shiftKey, event.ctrlKey, event.altKey,
+                               focusedKind(control));
+    if (step === KeyStep.MenuItem) {
+      event.preventDefault();
+      menuCommands[core.routedMenuItem()]();
+    } else if (step === KeyStep.DialogKey) {
+      event.preventDefault();
+      runDialogKey(core.routedDialogKey(), control);
+    } else if (step === KeyStep.Swallowed) {
+      event.preventDefault();
+    } else {
+      // On to the control; after a context-menu request the browser's
+      // "contextmenu" event follows, and opens the menu as asked from the
+      // keyboard. The browser's own help is not the window's: F1 with a
+      // modifier, which the routing leaves to the control, does nothing.
+      if (step === KeyStep.ContextMenuRequest) keyboardMenuRequest = true;
+      if (keyCode === KeyCodes.F1) event.preventDefault();
+      onEntryKey(event, control);
+    }
   }
 
   // The entry field's own key handler: Enter converts whatever is held;
@@ -287,25 +323,16 @@
     if (event.ctrlKey && !openBox()) control.setRangeText("\n", control.selectionStart, control.selectionEnd, "end");
   }
 
-  // A key goes to the first that takes it: an open box, the open menu, the
-  // menu's keys, help, the navigation rule, the focused entry field.
+  // A key goes to the first that takes it: an open box, the open menu, then
+  // the window's key routing.
   function onKeyDown(event) {
     if (openBox()) return;  // the box takes its own keys
     if (!menu.hidden) {
       onMenuKey(event);
       return;
     }
-    if (isMenuRequest(event)) {
-      keyboardMenuRequest = true;
-      return;
-    }
-    if (event.key === "F1") {
-      onHelpKey(event);
-      return;
-    }
     const control = tabOrder.includes(document.activeElement) ? document.activeElement : null;
-    if (onDialogKey(event, control)) return;
-    onEntryKey(event, control);
+    routeKey(event, control);
   }
 
   // ---- Line breaks typed into a field ----
@@ -419,6 +446,7 @@
 
   listenToBoxes();
   listenForMenu();
+  windowFrame.addEventListener("mousedown", keepFocusOnClick);
   document.addEventListener("keydown", onKeyDown, true);
   rows.forEach(listenForLineBreaks);
   buttons.forEach((button, index) => button.addEventListener("click", () => convert(index)));

@@ -1,5 +1,7 @@
 #include "win32/AutoSizeLabel.h"
 
+#include "layout/LabelBounds.h"
+
 namespace {
 
 RECT BoundsInParent(HWND control) {
@@ -12,7 +14,7 @@ RECT BoundsInParent(HWND control) {
 }  // namespace
 
 SIZE CaptionExtent(HFONT font, const std::wstring& caption) {
-  const std::wstring measured = caption.empty() ? std::wstring(L" ") : caption;
+  const std::wstring measured = FormLayout::MeasuredCaption(caption);
   HDC context = GetDC(nullptr);
   const HGDIOBJ previous = SelectObject(context, font);
   RECT extent{0, 0, 0, 0};
@@ -26,12 +28,16 @@ SIZE CaptionExtent(HFONT font, const std::wstring& caption) {
 void SizeLabelToCaption(HWND label) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
   const SIZE extent = CaptionExtent(font, LabelCaption(label));
-  const RECT bounds = BoundsInParent(label);
-  const bool keepsRightEdge = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT;
-  const int left = keepsRightEdge ? bounds.right - extent.cx : bounds.left;
+  const RECT now = BoundsInParent(label);
+  const auto alignment = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_RIGHT
+                             ? FormLayout::TextAlignment::Right
+                             : FormLayout::TextAlignment::Left;
+  const FormLayout::Rect bounds =
+      FormLayout::LabelBounds({now.left, now.top, now.right - now.left, now.bottom - now.top},
+                              {extent.cx, extent.cy}, alignment);
   // The caption is drawn anew in the new bounds: the old picture, moved
   // with a right-aligned label's left edge, would show stale text.
-  SetWindowPos(label, nullptr, left, bounds.top, extent.cx, extent.cy,
+  SetWindowPos(label, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   InvalidateRect(label, nullptr, TRUE);
 }

@@ -2,7 +2,8 @@
 // A label that sizes itself to its caption, on a STATIC control: the
 // caption's width and line height in the label's font (an empty caption is
 // measured as one space), keeping the left edge, or the right edge for a
-// right-aligned label (SS_RIGHT). Its top stays.
+// right-aligned label (SS_RIGHT), as layout/LabelBounds.h says. Its top
+// stays.
 
 #include <windows.h>
 

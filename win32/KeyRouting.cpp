@@ -8,6 +8,8 @@
 #include <type_traits>
 
 #include "form/DialogKeys.h"
+#include "form/KeyRouting.h"
+#include "layout/FormLayout.h"
 #include "win32/Unit1.h"
 
 namespace {
@@ -26,42 +28,52 @@ FocusedControl KindOf(HWND control) {
   return IsButton(control) ? FocusedControl::Button : FocusedControl::EntryField;
 }
 
+// The window's menu has one item, whose command the shortcut sends.
+static_assert(FormLayout::MenuShortCuts.size() == 1 &&
+                  FormLayout::MenuShortCuts[0].item == FormLayout::ComponentId::Aide1,
+              "a new menu shortcut needs its item's command here");
+
 }  // namespace
-
-KeyRouting::KeyRouting(TForm1& form) : form_(form) {
-  ACCEL aide{FVIRTKEY, VK_F1, TForm1::Aide1Command};
-  shortcuts_ = CreateAcceleratorTableW(&aide, 1);
-}
-
-KeyRouting::~KeyRouting() { DestroyAcceleratorTable(shortcuts_); }
 
 bool KeyRouting::Consume(MSG& message) {
   const HWND window = form_.Handle();
   if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
-  // The accelerator matches F1 only with no Shift, Ctrl or Alt held.
-  if (TranslateAcceleratorW(window, shortcuts_, &message) != 0) return true;
-  return message.message == WM_KEYDOWN && DialogKey(message);
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  const HWND focus = GetFocus();
+  const KeyPress key{static_cast<int>(message.wParam), Held(VK_SHIFT), Held(VK_CONTROL),
+                     Held(VK_MENU)};
+  const KeyRoute route = RouteKey(key, KindOf(focus));
+  switch (route.step) {
+    case KeyStep::MenuItem:
+      // The item's command, as an accelerator sends it (win32/Unit1.h).
+      if (route.menuItem == FormLayout::ComponentId::Aide1)
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(TForm1::Aide1Command, 1), 0);
+      return true;
+    case KeyStep::DialogKey:
+      RunDialogKey(route.dialogKey, focus);
+      return true;
+    case KeyStep::Swallowed:
+      return true;
+    case KeyStep::ContextMenuRequest:
+    case KeyStep::ToControl:
+      break;
+  }
+  return false;
 }
 
-// Keys pressed with Alt come as WM_SYSKEYDOWN, which is no dialog key.
-bool KeyRouting::DialogKey(const MSG& message) {
-  const HWND focus = GetFocus();
-  const KeyPress key{static_cast<int>(message.wParam), Held(VK_SHIFT), Held(VK_CONTROL), false};
-  const DialogKeyAction action = DialogKeyActionFor(key, KindOf(focus));
+void KeyRouting::RunDialogKey(DialogKeyAction action, HWND focus) {
   switch (action) {
-    case DialogKeyAction::NotUsed:
-      return false;
     case DialogKeyAction::FocusNext:
     case DialogKeyAction::FocusPrevious:
       MoveFocus(focus, action == DialogKeyAction::FocusNext);
-      return true;
+      break;
     case DialogKeyAction::PressButton:
       SendMessageW(focus, BM_CLICK, 0, 0);
-      return true;
+      break;
+    case DialogKeyAction::NotUsed:
     case DialogKeyAction::Swallowed:
-      return true;
+      break;
   }
-  return false;
 }
 
 void KeyRouting::MoveFocus(HWND from, bool forward) {

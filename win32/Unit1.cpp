@@ -6,12 +6,13 @@
 
 #include "core/AmountText.h"
 #include "core/Conversion.h"
-#include "form/AccessibleNames.h"
 #include "form/AnnouncedConversion.h"
 #include "form/DialogKeys.h"
+#include "form/FormRows.h"
 #include "form/HelpFile.h"
 #include "form/ResultAnnouncementText.h"
 #include "form/RowClearing.h"
+#include "layout/StartingFocus.h"
 #include "win32/AutoSizeLabel.h"
 #include "win32/HandlerBoundary.h"
 #include "win32/LayoutValues.h"
@@ -72,7 +73,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner) : instance_(instance) {
                   FormLayout::OuterSize.width, FormLayout::OuterSize.height, owner, nullptr,
                   instance, this);
   BuildComponents();
-  lastFocus_ = Control(ComponentId::Memo1);
+  lastFocus_ = Control(FormLayout::StartingFocus());
 }
 
 TForm1::~TForm1() {
@@ -178,8 +179,8 @@ void TForm1::ReloadSeparators() {
 }
 
 // The window's activation gives the focus back to the control that had it
-// (Memo1 at start). The first activation that shows the window runs
-// FormActivate; a minimised start waits for the first restore.
+// (at start the starting focus, Memo1). The first activation that shows the
+// window runs FormActivate; a minimised start waits for the first restore.
 void TForm1::OnActivate(WPARAM wParam) {
   if (LOWORD(wParam) == WA_INACTIVE) {
     const HWND focus = GetFocus();
@@ -254,35 +255,35 @@ void TForm1::ShowContextMenu(HWND, LPARAM at) {
                    position.y, window_, nullptr);
 }
 
-WindowConversionRow TForm1::EurosRow() {
-  return WindowConversionRow(Control(ComponentId::Memo1), Control(ComponentId::Label5));
+WindowConversionRow TForm1::Bound(const FormRows::Row& row) const {
+  return WindowConversionRow(Control(row.entry), Control(row.result));
 }
 
-WindowConversionRow TForm1::FrancsRow() {
-  return WindowConversionRow(Control(ComponentId::Memo2), Control(ComponentId::Label6));
+void TForm1::Convert(const FormRows::Row& row) {
+  WindowConversionRow bound = Bound(row);
+  ConvertAndAnnounce(bound, row.conversion, ShowPlainMessage,
+                     [this, &row] { AnnounceResult(row); });
+}
+
+void TForm1::Clear(const FormRows::Row& row) {
+  WindowConversionRow bound = Bound(row);
+  ClearRow(bound);
+  AnnounceResult(row);
 }
 
 std::string TForm1::Transforme(std::string_view text) { return ::Transforme(text); }
 
-// The euros row's result is in francs, the francs row's in euros.
-void TForm1::AnnounceResult(ComponentId result, const char* unitPlural) {
-  const HWND label = Control(result);
+// The result is read out in the row's result unit.
+void TForm1::AnnounceResult(const FormRows::Row& row) {
+  const HWND label = Control(row.result);
   const std::string caption = Utf8FromWide(LabelCaption(label));
   announcer_->Announce(label,
-                       WideFromLayoutText(ResultAnnouncementText(caption, unitPlural).c_str()));
+                       WideFromLayoutText(ResultAnnouncementText(caption, row.resultUnit).c_str()));
 }
 
-void TForm1::ConversionEurosFrancs() {
-  WindowConversionRow row = EurosRow();
-  ConvertAndAnnounce(row, ::ConversionEurosFrancs, ShowPlainMessage,
-                     [this] { AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign); });
-}
+void TForm1::ConversionEurosFrancs() { Convert(FormRows::Euros); }
 
-void TForm1::ConversionFrancsEuros() {
-  WindowConversionRow row = FrancsRow();
-  ConvertAndAnnounce(row, ::ConversionFrancsEuros, ShowPlainMessage,
-                     [this] { AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign); });
-}
+void TForm1::ConversionFrancsEuros() { Convert(FormRows::Francs); }
 
 void TForm1::Button1Click() { ConversionEurosFrancs(); }
 
@@ -298,17 +299,9 @@ void TForm1::Memo2KeyDown(WPARAM key) {
 
 void TForm1::FormActivate() { ForceFullStopDecimalSeparator(); }
 
-void TForm1::Memo1DblClick() {
-  WindowConversionRow row = EurosRow();
-  ClearRow(row);
-  AnnounceResult(ComponentId::Label5, AccessibleNames::FrancSign);
-}
+void TForm1::Memo1DblClick() { Clear(FormRows::Euros); }
 
-void TForm1::Memo2DblClick() {
-  WindowConversionRow row = FrancsRow();
-  ClearRow(row);
-  AnnounceResult(ComponentId::Label6, AccessibleNames::EuroSign);
-}
+void TForm1::Memo2DblClick() { Clear(FormRows::Francs); }
 
 // Asks the shell to open the help text from the current directory; what
 // comes of it is the shell's affair.

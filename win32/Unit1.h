@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "form/FirstActivation.h"
+#include "form/FormRows.h"
 #include "layout/FormLayout.h"
 #include "win32/ResultAnnouncer.h"
 #include "win32/ScrollExtent.h"
@@ -45,7 +46,8 @@ class TForm1 {
   const std::array<HWND, 4>& TabOrder() const { return tabOrder_; }
   HMENU PopupMenu1() const { return popupMenu_; }
 
-  // The command id of Aide1, shared with the F1 accelerator.
+  // The command id of Aide1, which its shortcut F1 sends too
+  // (win32/KeyRouting.h).
   static constexpr WORD Aide1Command = 1;
 
   // Handlers.
@@ -82,11 +84,13 @@ class TForm1 {
   bool ShowPointingHand(HWND control);
   bool IsPointingHandControl(HWND control) const;
   void OnActivate(WPARAM wParam);
-  WindowConversionRow EurosRow();
-  WindowConversionRow FrancsRow();
-  // Has screen readers speak the new result of `result`'s row, read in
-  // `unitPlural` (win32/ResultAnnouncer.h).
-  void AnnounceResult(FormLayout::ComponentId result, const char* unitPlural);
+  // A row of the row table (form/FormRows.h), bound to its controls.
+  WindowConversionRow Bound(const FormRows::Row& row) const;
+  void Convert(const FormRows::Row& row);
+  void Clear(const FormRows::Row& row);
+  // Has screen readers speak the row's new result, read in its unit
+  // (win32/ResultAnnouncer.h).
+  void AnnounceResult(const FormRows::Row& row);
 
   HINSTANCE instance_;
   HWND window_ = nullptr;

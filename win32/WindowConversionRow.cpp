@@ -22,14 +22,14 @@ void WindowConversionRow::SetEntryText(const std::string& text) {
   const std::wstring wide = WideFromAmountText(text);
   if (ControlText(entry_) == wide) return;
   SetWindowTextW(entry_, wide.c_str());
-  SendMessageW(entry_, EM_SETSEL, 0, 0);
+  const auto end = static_cast<LPARAM>(GetWindowTextLengthW(entry_));
+  SendMessageW(entry_, EM_SETSEL, static_cast<WPARAM>(end), end);
   SendMessageW(entry_, EM_SCROLLCARET, 0, 0);
 }
 
 void WindowConversionRow::SelectEntryText() {
-  // Anchored at the end with the caret at the start, so the first line stays
-  // in view.
-  SendMessageW(entry_, EM_SETSEL, static_cast<WPARAM>(GetWindowTextLengthW(entry_)), 0);
+  // Anchored at the start, the caret at the end.
+  SendMessageW(entry_, EM_SETSEL, 0, static_cast<LPARAM>(GetWindowTextLengthW(entry_)));
   SendMessageW(entry_, EM_SCROLLCARET, 0, 0);
 }
 

@@ -6,9 +6,10 @@
 // - EntryText is the field's whole text, line breaks as CR LF.
 // - SetEntryText leaves the field untouched when the text is the one it
 //   already holds; otherwise it replaces the text and puts the caret at its
-//   start, so the first line, with the leading digits, is the one in view.
-// - SelectEntryText selects the whole text without moving the focus; the
-//   field shows the selection only while it has the focus.
+//   end, as every window does (core/ConversionRow.h), in view.
+// - SelectEntryText selects the whole text, the caret at its end, without
+//   moving the focus; the field shows the selection only while it has the
+//   focus.
 // - SetResultCaption leaves an equal caption alone; a new one resizes the
 //   label, which keeps its right edge.
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "layout/LabelBounds.h"
 #include "qt/controls/AccessibleFactory.h"
 
 namespace {
@@ -109,14 +110,16 @@ void AutoSizeLabel::SetAlignment(Qt::Alignment alignment) {
 }
 
 QSize AutoSizeLabel::CaptionSize() const {
-  const QString measured = captionText_.isEmpty() ? QStringLiteral(" ") : captionText_;
-  return QFontMetrics(font()).size(MeasureFlags, measured);
+  return QFontMetrics(font()).size(MeasureFlags, FormLayout::MeasuredCaption(captionText_));
 }
 
 void AutoSizeLabel::SizeToCaption() {
   const QSize size = CaptionSize();
-  const int left = AlignedRight() ? x() + width() - size.width() : x();
-  setGeometry(left, y(), size.width(), size.height());
+  const auto alignment =
+      AlignedRight() ? FormLayout::TextAlignment::Right : FormLayout::TextAlignment::Left;
+  const FormLayout::Rect bounds = FormLayout::LabelBounds({x(), y(), width(), height()},
+                                                          {size.width(), size.height()}, alignment);
+  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 void AutoSizeLabel::paintEvent(QPaintEvent*) {

@@ -6,7 +6,7 @@
 // palette's window-text colour, tabs expanded. Whenever its caption or font
 // changes it takes the caption's measured size; a right-aligned label keeps
 // its right edge and grows or shrinks to the left, any other keeps its left
-// edge. Its top never moves. It takes no focus. The accessibility tree
+// edge (layout/LabelBounds.h). Its top never moves. It takes no focus. The accessibility tree
 // shows it as static text named by its caption, or by the accessible name
 // it was given (setAccessibleName); with ShowCaptionAsText its caption is
 // its accessible text as well.

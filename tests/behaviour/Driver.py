@@ -14,6 +14,12 @@ and clicks in, what the window shows out.
     driver.stop()                       ends that window
     driver.close()                      ends what the driver kept between
                                         windows (a browser, a host process)
+
+Each front-end's driver is a module tests/<folder>/BehaviourDriver.py (qt:
+tests/qt, win32: tests/win32, page: tests/web) whose make_driver(args)
+makes one from the arguments RunCases.py was given after its own options.
+RunCases.py calls start() and stop() around each case, close() once at
+the end.
 """
 import abc
 import json

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/AccessibleNames.h"
+#include "form/AccessibleControls.h"
 #include "layout/FormLayout.h"
 
 namespace {
@@ -48,36 +48,14 @@ bool NameHoldsVisibleWords(std::string_view name, std::string_view visible) {
   return false;
 }
 
-// The accessible name each acting control gets on every window; nullptr:
-// named by its caption.
-struct NamedControl {
-  ComponentId id;
-  const char* name;
-};
-
-// clang-format off
-constexpr NamedControl ActingControls[] = {
-  {Button1, AccessibleNames::EurosButton},
-  {Button2, AccessibleNames::FrancsButton},
-  {Aide1,   nullptr},
-};
-// clang-format on
-
-const NamedControl* NamedControlOf(ComponentId id) {
-  for (const NamedControl& control : ActingControls)
-    if (control.id == id) return &control;
-  return nullptr;
-}
-
 TEST(AccessibleNamesTest, ActingControlsHoldTheWordsTheyShow) {
   // The labels and pictures are read, not acted on: a speech-input user
   // does not call them by name, and the rule leaves them out.
   for (const ComponentRow& row : Components) {
     if (row.kind != Button && row.kind != MenuItem) continue;
     SCOPED_TRACE(row.caption);
-    const NamedControl* control = NamedControlOf(row.id);
-    ASSERT_NE(control, nullptr) << "a control acted on has no row in ActingControls";
-    const char* name = control->name == nullptr ? row.caption : control->name;
+    const char* given = AccessibleControls::AccessibleControlOf(row.id).name;
+    const char* name = given == nullptr ? row.caption : given;
     EXPECT_TRUE(NameHoldsVisibleWords(name, row.caption)) << "name: " << name;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/Conversion.h"
 #include "core/Errors.h"
@@ -10,44 +12,62 @@
 
 namespace {
 
-void IgnoreMessage(const std::string&) {}
-
 struct AnnouncedCase {
+  const char* name;  // the case's name in the test list
+  RowConversion conversion;
   const char* entry;
   bool announced;
-  std::string caption;  // the result shown once the conversion returned
+  std::string caption;                // the result shown when it is announced
+  std::vector<std::string> messages;  // what the refusal box showed
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const AnnouncedCase& c, std::ostream* out) { *out << c.name; }
 
 class AnnouncedConversionTest : public testing::TestWithParam<AnnouncedCase> {};
 
-TEST_P(AnnouncedConversionTest, AnnouncesWhatWasConverted) {
+TEST_P(AnnouncedConversionTest, AnnouncesWhatNoBoxSays) {
   const AnnouncedCase& c = GetParam();
   FakeRow row(c.entry);
+  std::vector<std::string> messages;
   std::string announcedCaption;
   bool announced = false;
-  ConvertAndAnnounce(row, ConversionEurosFrancs, IgnoreMessage, [&] {
-    announced = true;
-    announcedCaption = row.Caption();
-  });
+  ConvertAndAnnounce(
+      row, c.conversion, [&](const std::string& text) { messages.push_back(text); },
+      [&] {
+        announced = true;
+        announcedCaption = row.Caption();
+      });
   EXPECT_EQ(announced, c.announced);
   if (c.announced) {
     EXPECT_EQ(announcedCaption, c.caption);
   }
+  // The box still shows, once.
+  EXPECT_EQ(messages, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, AnnouncedConversionTest,
-                         testing::Values(AnnouncedCase{"100", true, "655.96"},
-                                         // Emptied by a double-click: nothing to convert.
-                                         AnnouncedCase{"", false, ""},
-                                         // Refused with a message: the result is cleared,
-                                         // and that is announced.
-                                         AnnouncedCase{"200000", true, "?"}));
+// clang-format off
+const AnnouncedCase Cases[] = {
+    {"EurosConverted",        ConversionEurosFrancs, "100",         true,  "655.96", {}},
+    {"FrancsConverted",       ConversionFrancsEuros, "100",         true,  "15.24",  {}},
+    // Emptied by a double-click: nothing to convert.
+    {"EmptyEntry",            ConversionEurosFrancs, "",            false, "",       {}},
+    // Refused: the box says why; its "?" is no cleared result to announce.
+    {"EurosRefusedByTheBox",  ConversionEurosFrancs, "200000",      false, "",       {TooRichMessage}},
+    {"FrancsRefusedByTheBox", ConversionFrancsEuros, "6559569.935", false, "",       {TooRichMessage}},
+};
+// clang-format on
+
+std::string CaseName(const testing::TestParamInfo<AnnouncedCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Entries, AnnouncedConversionTest, testing::ValuesIn(Cases), CaseName);
 
 TEST(AnnouncedConversionFailureTest, AFailingConversionAnnouncesNothing) {
   FakeRow row("abc");
   bool announced = false;
   EXPECT_THROW(
-      ConvertAndAnnounce(row, ConversionEurosFrancs, IgnoreMessage, [&] { announced = true; }),
+      ConvertAndAnnounce(
+          row, ConversionEurosFrancs, [](const std::string&) {}, [&] { announced = true; }),
       EConvertError);
   EXPECT_FALSE(announced);
 }

@@ -1,12 +1,17 @@
-// The way keys travel in the window: the dialog keys (Tab, Shift+Tab, the
-// arrows between buttons) move the focus, Enter and Space press a button,
-// and no key that a control leaves scrolls the window.
+// The way keys travel in the window: the key codes the shared routing
+// (form/KeyRouting.h) is given, the dialog keys (Tab, Shift+Tab, the arrows
+// between buttons) moving the focus, Enter and Space pressing a button,
+// which keys reach an entry field's key-down hook, and no key that a
+// control leaves scrolling the window.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 
+#include "qt/KeyRouting.h"
 #include "qt/Unit1.h"
+#include "qt/controls/EntryField.h"
 #include "tests/qt/FormControls.h"
 #include "tests/qt/ShownWindow.h"
 #include "tests/qt/WindowInput.h"
@@ -15,6 +20,9 @@ class KeyRoutingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void virtualKeyCodes_data();
+  void virtualKeyCodes();
+
   void initTestCase();
   void init();
   void cleanup();
@@ -23,12 +31,36 @@ class KeyRoutingTest : public QObject {
   void dialogKeysMoveFocus();
   void keysOnButton_data();
   void keysOnButton();
+  void keysReachingAField_data();
+  void keysReachingAField();
   void keysNeverScrollTheWindow_data();
   void keysNeverScrollTheWindow();
 
  private:
   ShownWindow window_;
 };
+
+void KeyRoutingTest::virtualKeyCodes_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("keyCode");
+  // clang-format off
+  QTest::newRow("Return")       << int(Qt::Key_Return)  << 13;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter)   << 13;
+  QTest::newRow("Backtab")      << int(Qt::Key_Backtab) << 9;
+  QTest::newRow("Menu")         << int(Qt::Key_Menu)    << 93;
+  QTest::newRow("F1")           << int(Qt::Key_F1)      << 112;
+  QTest::newRow("F10")          << int(Qt::Key_F10)     << 121;
+  QTest::newRow("A")            << int(Qt::Key_A)       << 65;
+  QTest::newRow("Home: none")   << int(Qt::Key_Home)    << 0;
+  // clang-format on
+}
+
+void KeyRoutingTest::virtualKeyCodes() {
+  QFETCH(int, key);
+  QFETCH(int, keyCode);
+  const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+  QCOMPARE(VirtualKeyCode(event), keyCode);
+}
 
 void KeyRoutingTest::initTestCase() { QVERIFY(ShownWindow::PrepareApplication()); }
 
@@ -109,6 +141,44 @@ void KeyRoutingTest::keysOnButton() {
   QCOMPARE(form.Label5->Caption(), pressed ? QStringLiteral("655.96") : QStringLiteral("?"));
   QCOMPARE(form.Memo1->Text(), pressed ? QStringLiteral("100.00") : QStringLiteral("100"));
   QCOMPARE(FocusName(form), QStringLiteral("Button1"));
+}
+
+void KeyRoutingTest::keysReachingAField_data() {
+  QTest::addColumn<QTestEventList>("keys");
+  QTest::addColumn<bool>("reaches");
+
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
+  // clang-format off
+  QTest::newRow("a letter")                 << Typed(QStringLiteral("x"))              << true;
+  QTest::newRow("Enter")                    << Key(Qt::Key_Return)                     << true;
+  QTest::newRow("Shift+F1: no shortcut")    << Key(Qt::Key_F1, Qt::ShiftModifier)      << true;
+  QTest::newRow("Ctrl+F1: no shortcut")     << Key(Qt::Key_F1, Qt::ControlModifier)    << true;
+  QTest::newRow("F10")                      << Key(Qt::Key_F10)                        << true;
+  QTest::newRow("F1: the shortcut")         << Key(Qt::Key_F1)                         << false;
+  QTest::newRow("Tab: a dialog key")        << Key(Qt::Key_Tab)                        << false;
+  QTest::newRow("Ctrl+Shift+F10: stopped")  << Key(Qt::Key_F10, ctrlShift)             << false;
+  QTest::newRow("Alt+Shift+F10: stopped")   << Key(Qt::Key_F10, altShift)              << false;
+  // clang-format on
+}
+
+// A key that no earlier step takes reaches the field's key-down hook (which
+// Memo1KeyDown hangs on); one that a step takes does not. The modifier keys
+// pressed before it reach the field in any case.
+void KeyRoutingTest::keysReachingAField() {
+  QFETCH(QTestEventList, keys);
+  QFETCH(bool, reaches);
+  TForm1& form = window_.Form();
+  form.Memo1->setFocus(Qt::OtherFocusReason);
+  int keysDown = 0;
+  connect(form.Memo1, &EntryField::keyDown, form.Memo1, [&keysDown](QKeyEvent* event) {
+    if (VirtualKeyCode(*event) != 0) ++keysDown;
+  });
+
+  Trigger(keys);
+
+  QCOMPARE(keysDown > 0, reaches);
+  QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 void KeyRoutingTest::keysNeverScrollTheWindow_data() {

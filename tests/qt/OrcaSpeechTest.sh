@@ -2,8 +2,9 @@
 # Runs the built program under the Orca screen reader on a real X server and
 # checks what Orca says, as a blind user would hear it: the window and the
 # euros field at start, each result spoken after Enter, the four controls
-# named on Tab, each box's message read once, the refusal clearing the
-# result, the context menus and their "Aide"; then a second Orca started
+# named on Tab, each box's message read once, nothing announced after the
+# refusal box (it said why), the context menus and their "Aide"; then a
+# second Orca started
 # after the program, with the accessibility bus already up and switched off,
 # as a desktop has it before its user turns the screen reader on; last, the
 # program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0, which must keep
@@ -163,7 +164,8 @@ mark
 key Return
 hear "closing the box brings back the francs field" "^Francs $text"
 
-# 5. The refusal box, then the cleared result.
+# 5. The refusal box; once it closes, no result is announced: the box has
+# said why the amount was not converted.
 quiet_for 0.5
 mark
 key ctrl+a
@@ -175,7 +177,9 @@ expect "the refusal box's message is read once" "$(times_said "$refusal_text")" 
 expect "the refusal box is read once as an alert with its title" "$(times_said "$alert $box_title")" 1
 mark
 key Return
-hear "the cleared result is announced" 'notification Résultat effacé'
+hear "closing the refusal box brings back the francs field" "^Francs $text"
+quiet_for 2
+expect "after the refusal box no result is announced" "$(times_said 'Résultat effacé')" 0
 
 # 6. The context menus: the entry field's editing menu, its items without a
 # tab inside; the window's menu from a button, and its "Aide".

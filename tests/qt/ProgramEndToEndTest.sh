@@ -225,9 +225,19 @@ xdotool key a
 has_opened_two() { [[ $(opened_count) == 2 ]]; }
 wait_until 5 has_opened_two && pass "\"Aide\" in the context menu asks for the help text" ||
   fail "choosing \"Aide\" asked nothing"
-# Shift+F10, the keyboard's request, opens it too: from the francs field Tab
-# goes to Button1, which leaves the request to the window.
-xdotool key Tab shift+F10
+# From the francs field Tab goes to Button1. With Ctrl or Alt held besides
+# Shift, F10 opens no menu there: the "a" typed after it chooses nothing.
+xdotool key Tab
+for keys in ctrl+shift+F10 alt+shift+F10; do
+  xdotool key "$keys"
+  sleep 0.3
+  xdotool key a
+done
+sleep 0.5
+expect "Ctrl+Shift+F10 and Alt+Shift+F10 open no menu" "$(opened_count)" 2
+# Shift+F10, the keyboard's request, opens it: Button1 leaves the request
+# to the window.
+xdotool key shift+F10
 sleep 0.3
 xdotool key a
 has_opened_three() { [[ $(opened_count) == 3 ]]; }

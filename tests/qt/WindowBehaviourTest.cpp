@@ -54,8 +54,8 @@ class WindowBehaviourTest : public QObject {
   void startsWithFocusInEmptyEurosField();
   void enterConverts_data();
   void enterConverts();
-  void longEntryShowsLeadingDigits_data();
-  void longEntryShowsLeadingDigits();
+  void longEntryKeepsCaretInView_data();
+  void longEntryKeepsCaretInView();
   void ctrlEnterBreaksLineAfterConverting();
   void unreadableAmountShowsErrorBox_data();
   void unreadableAmountShowsErrorBox();
@@ -112,7 +112,7 @@ void WindowBehaviourTest::enterConverts_data() {
   QTest::newRow("keypad Enter")             << "Memo2" << "100"     << Key(Qt::Key_Enter, Qt::KeypadModifier)                       << "100.00"   << "15.24";
   QTest::newRow("Shift+Enter")              << "Memo1" << "100"     << Key(Qt::Key_Return, Qt::ShiftModifier)                       << "100.00"   << "655.96";
   QTest::newRow("Alt+Enter")                << "Memo1" << "100"     << Key(Qt::Key_Return, Qt::AltModifier)                         << "100.00"   << "655.96";
-  QTest::newRow("Ctrl+Shift+Enter")         << "Memo2" << "100"     << Key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier) << "\n100.00" << "15.24";
+  QTest::newRow("Ctrl+Shift+Enter")         << "Memo2" << "100"     << Key(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier) << "100.00\n" << "15.24";
   // clang-format on
 }
 
@@ -134,6 +134,8 @@ void WindowBehaviourTest::enterConverts() {
 
   QVERIFY(!probe.Box().has_value());
   QCOMPARE(entryField->Text(), entry);
+  // The caret at the end of the rewritten entry, as the typing left it.
+  QCOMPARE(entryField->textCursor().position(), entry.size());
   QCOMPARE(resultLabel->Caption(), result);
   // What assistive tools read: the field's text and the label's caption as
   // its text (its name says which result it is).
@@ -152,7 +154,7 @@ void WindowBehaviourTest::enterConverts() {
   QCOMPARE(otherLabel->Caption(), QStringLiteral("?"));
 }
 
-void WindowBehaviourTest::longEntryShowsLeadingDigits_data() {
+void WindowBehaviourTest::longEntryKeepsCaretInView_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("entry");
@@ -163,10 +165,9 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits_data() {
   // clang-format on
 }
 
-// A rewritten entry wider than the field wraps; the caret at its start keeps
-// the first line, with the leading digits, in view, and not "234,567.00",
-// which reads as another amount.
-void WindowBehaviourTest::longEntryShowsLeadingDigits() {
+// A rewritten entry wider than the field wraps; the caret stands at its end,
+// where the typing left it, and the field shows the caret's line.
+void WindowBehaviourTest::longEntryKeepsCaretInView() {
   QFETCH(QString, field);
   QFETCH(QString, typed);
   QFETCH(QString, entry);
@@ -182,29 +183,28 @@ void WindowBehaviourTest::longEntryShowsLeadingDigits() {
 
   QCOMPARE(entryField->Text(), entry);
   QCOMPARE(SelectedText(entryField), refused ? entry : QString());
-  QCOMPARE(entryField->textCursor().position(), 0);
+  QCOMPARE(entryField->textCursor().position(), entry.size());
   QVERIFY(entryField->document()->firstBlock().layout()->lineCount() > 1);
-  const QRect firstCharacter = entryField->cursorRect(QTextCursor(entryField->document()));
-  QVERIFY(entryField->viewport()->rect().contains(firstCharacter.center()));
+  QVERIFY(entryField->viewport()->rect().contains(entryField->cursorRect().center()));
 }
 
 // The conversion sees the text before the line break, which then goes in at
-// the caret, at the start of the rewritten entry; the next conversion finds
-// a line break in the entry, which is no amount.
+// the caret, at the end of the rewritten entry; the next conversion finds a
+// line break in the entry, which is no amount.
 void WindowBehaviourTest::ctrlEnterBreaksLineAfterConverting() {
   TForm1& form = window_.Form();
   TypeInto(form.Memo1, QStringLiteral("100"));
   Send(Key(Qt::Key_Return, Qt::ControlModifier));
   QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
-  QCOMPARE(form.Memo1->Text(), QStringLiteral("\n100.00"));
+  QCOMPARE(form.Memo1->Text(), QStringLiteral("100.00\n"));
 
   MessageBoxProbe probe(MessageBoxProbe::Keys(Key(Qt::Key_Return)));
   PressEnter();
   const auto& box = probe.Box();
   QVERIFY(box.has_value());
   QCOMPARE(box->text,
-           QStringLiteral("'\n100.00' n'est pas une valeur en virgule flottante correcte."));
-  QCOMPARE(form.Memo1->Text(), QStringLiteral("\n100.00"));
+           QStringLiteral("'100.00\n' n'est pas une valeur en virgule flottante correcte."));
+  QCOMPARE(form.Memo1->Text(), QStringLiteral("100.00\n"));
   QCOMPARE(form.Label5->Caption(), QStringLiteral("655.96"));
 }
 
@@ -305,6 +305,7 @@ void WindowBehaviourTest::refusalShowsPlainBoxThenSelectsEntry() {
   QCOMPARE(resultLabel->Caption(), QStringLiteral("?"));
   QCOMPARE(entryField->Text(), entry);
   QCOMPARE(SelectedText(entryField), entry);
+  QCOMPARE(entryField->textCursor().position(), entry.size());
   QVERIFY(BackInWindow(form));
   QCOMPARE(FocusName(form), field);
 }
@@ -333,6 +334,7 @@ void WindowBehaviourTest::refusalByButtonKeepsFocusOnButton() {
   QCOMPARE(FocusName(form), QStringLiteral("Memo1"));
   QCOMPARE(SelectedText(form.Memo1), QStringLiteral("152,449.02"));
   QCOMPARE(form.Memo1->textCursor().selectionStart(), 0);
+  QCOMPARE(form.Memo1->textCursor().position(), 10);
   QVERIFY(HasColour(form.Memo1->viewport()->grab().toImage(), highlight));
 }
 

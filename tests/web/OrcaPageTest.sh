@@ -147,7 +147,8 @@ quiet_for 1
 expect "the francs row's result is spoken once" "$(times_said '15,24 euros')" 1
 
 # 4. The refusal box: an alert with its message, then its OK button;
-# closing it brings back the field, and the cleared result is spoken.
+# closing it brings back the field, and no result is spoken: the box has
+# said why the amount was not converted.
 mark
 key ctrl+a
 typed 10000000
@@ -160,7 +161,8 @@ mark
 key Return
 hear "closing the refusal box brings back the francs field" "^Francs $entry" 20
 hear "Orca takes the francs field's keys again" "$focus_mode" 20
-hear "the cleared result is spoken" '^Résultat effacé' 20
+quiet_for 2
+expect "after the refusal box no result is announced" "$(times_said 'Résultat effacé')" 0
 
 # 5. The error box for an amount that cannot be read; the result stays as
 # it was, and nothing is announced.

@@ -107,6 +107,20 @@ class PageTest(unittest.TestCase):
     def open_box(self):
         return self.js("const b = document.querySelector('dialog.box[open]'); return b ? b.id : null")
 
+    def key_down(self, key, modifiers=()):
+        """A key press as the page's script receives it, dispatched on the
+        focused element, for keys the drivers cannot all press: whether the
+        page lets the browser go on with it (its default not prevented)."""
+        return self.js("const held = arguments[1];"
+                       "return document.activeElement.dispatchEvent(new KeyboardEvent('keydown',"
+                       " {key: arguments[0], bubbles: true, cancelable: true,"
+                       "  shiftKey: held.includes('Shift'), ctrlKey: held.includes('Control'),"
+                       "  altKey: held.includes('Alt')}));", key, list(modifiers))
+
+    def selection(self, memo):
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return [e.selectionStart, e.selectionEnd]", memo)
+
     def box_text(self, box):
         return self.js("return document.querySelector('#' + arguments[0] + ' .box-text').textContent",
                         box)
@@ -403,9 +417,15 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(self.focused_id(), "Memo1")
                 self.assertEqual(self.text("Label5"), "?")
                 self.assertEqual(self.value("Memo1"), "152,449.02")
+                # Wholly selected, the caret at the end.
                 selected = self.js("const e = document.getElementById('Memo1');"
-                                    "return [e.selectionStart, e.selectionEnd, e.value.length]")
-                self.assertEqual(selected, [0, 10, 10])
+                                    "return [e.selectionStart, e.selectionEnd, e.value.length,"
+                                    "        e.selectionDirection]")
+                self.assertEqual(selected, [0, 10, 10, "forward"])
+                # The box has said why: no result is spoken.
+                time.sleep(ANNOUNCE_WAIT_SECONDS / 4)
+                self.assertEqual(self.js(
+                    "return document.getElementById('Announcement').textContent"), "")
         # The same refusal from the francs row's button leaves the focus there.
         self.set_entry("Memo2", "6559569.935")
         self.browser.click("#Button2")
@@ -438,6 +458,12 @@ class PageTest(unittest.TestCase):
         self.set_entry("Memo1", "")
         self.browser.type("123456789012345")
         self.assertEqual(self.value("Memo1"), "12345678901")
+        # The rewritten entry has the caret at its end, wherever it stood.
+        self.set_entry("Memo1", "100")
+        self.js("document.getElementById('Memo1').setSelectionRange(0, 0)")
+        self.browser.press("Enter")
+        self.assertEqual(self.value("Memo1"), "100.00")
+        self.assertEqual(self.selection("Memo1"), [6, 6])
         # Enter with Shift converts too; Ctrl+Enter converts, then breaks the line.
         self.enter("Memo1", "100", ("Shift",))
         self.assertEqual(self.value("Memo1"), "100.00")
@@ -555,16 +581,43 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.text("Aide1").split(), ["Aide", "F1"])
         self.browser.press("Escape")
         self.assertFalse(self.js(shown))
-        # F1 opens the help text from any control; Shift+F1 does nothing.
+        # F1 opens the help text from any control; Shift+F1 does nothing, nor
+        # does the browser's own help come for it.
         tabs = self.browser.tab_count()
         self.js("document.getElementById('Memo2').focus()")
         self.browser.press("F1", ("Shift",))
+        self.assertEqual(self.browser.tab_count(), tabs)
+        for modifier in ("Shift", "Control", "Alt"):
+            self.assertFalse(self.key_down("F1", (modifier,)), f"{modifier}+F1 went on")
         self.assertEqual(self.browser.tab_count(), tabs)
         self.open_help()
         try:
             self.assert_help_reads_right()
         finally:
             self.browser.close_tab()
+
+    def test_h_keyboard_context_menu(self):
+        # The keyboard's request on a button goes on to the browser, whose
+        # "contextmenu" follows (played here, as engines differ in sending
+        # it for a key the driver presses): the menu opens at the client
+        # area's top left. With Ctrl or Alt besides Shift, F10 is no request:
+        # the page stops it, so that no browser asks for a menu.
+        shown = "return getComputedStyle(document.getElementById('PopupMenu1')).display !== 'none'"
+        place = "const m = document.getElementById('PopupMenu1'); return [m.style.left, m.style.top]"
+        cases = [("F10", ("Shift",), True), ("ContextMenu", (), True),
+                 ("F10", ("Control", "Shift"), False), ("F10", ("Alt", "Shift"), False)]
+        for key, modifiers, request in cases:
+            with self.subTest(key=key, modifiers=modifiers):
+                self.js("document.getElementById('Button1').focus()")
+                self.assertEqual(self.key_down(key, modifiers), request)
+                if request:
+                    self.js("document.activeElement.dispatchEvent(new MouseEvent('contextmenu',"
+                            " {bubbles: true, cancelable: true}))")
+                    self.assertTrue(self.js(shown))
+                    self.assertEqual(self.js(place), ["0px", "0px"])
+                    self.browser.press("Escape")
+                self.assertFalse(self.js(shown))
+                self.assertEqual(self.focused_id(), "Button1")
 
     def open_help(self):
         """F1 from the focused control; commands go to the help's new tab."""

@@ -125,6 +125,14 @@ expect_announced "Résultat effacé"
 click_in Memo2
 enter 6.55957
 expect_announced "1,00 euro"
+# A refused amount leaves by the refusal box, which says why: the "?" it
+# leaves is not announced.
+enter 10000000
+wait_until 10 box_open || fail "no refusal box for \"10000000\""
+xdotool key Return
+wait_until 10 box_closed || fail "the refusal box did not close"
+expect_accessible Label6 "Résultat en euros" - "static text" "?"
+expect_announced "1,00 euro"
 
 # The announcement draws nothing: its pixel shows the window's aqua.
 import -window root "$work/shot.png"

@@ -3,10 +3,10 @@
 # manager, with real key presses and mouse clicks, and reads what it shows
 # through the Win32 API from a probe in the same Wine prefix: the layout at
 # 96 dpi against the table, a few pixels of a screenshot, the scroll bars,
-# both rows converting, Ctrl+Enter and Alt+Enter, Tab order, the error box
-# and the refusal box, double-click, F1 and the context menu asking the
-# shell for Valcorin.txt, a settings change switching both separators, and
-# the end with exit code 0.
+# both rows converting, Ctrl+Enter and Alt+Enter, Tab order, the keyboard's
+# context-menu request (Shift+F10 alone), the error box and the refusal box,
+# double-click, F1 and the context menu asking the shell for Valcorin.txt, a
+# settings change switching both separators, and the end with exit code 0.
 #
 #   scripts/with-x-server.sh tests/win32/WindowUnderWineTest.sh \
 #     Valcorin.exe WindowProbe.exe HelpStub.exe
@@ -122,11 +122,14 @@ expect_text Label5 "655.96"
 expect_text Memo1 "100.00"
 expect_focus Memo1 "after Enter"
 # Ctrl+Enter converts too, then its line feed puts a line break at the
-# caret, which the rewrite left at the start.
+# caret, which the rewrite left at the end. (A text's trailing line breaks
+# are read with a full stop after them, which $(...) keeps.)
 xdotool key ctrl+Return
 sleep 0.3
 expect_text Label5 "655.96"
-expect_text Memo1 $'\n100.00'
+memo1_ends_with_line_break() { [[ $(probe text Memo1; echo .) == $'100.00\n\n.' ]]; }
+wait_until 10 memo1_ends_with_line_break ||
+  fail "Ctrl+Enter left Memo1 \"$(probe text Memo1)\", expected \"100.00\" and a line break"
 xdotool key Tab
 expect_focus Memo2 "Tab from Memo1"
 # Alt+Enter converts as well (Windows sends it as a system key), puts no
@@ -154,6 +157,43 @@ xdotool key Tab
 expect_focus Memo1 "Tab from Button2"
 xdotool key shift+Tab
 expect_focus Button2 "Shift+Tab from Memo1"
+
+# The keyboard's context-menu request, Shift+F10 with Shift alone: on a
+# button the window's menu at the client area's top left, in a field the
+# field's editing menu. With Ctrl or Alt held besides, F10 opens no menu.
+menu_open() { probe menu >/dev/null; }
+menu_closed() { ! menu_open; }
+for keys in ctrl+shift+F10 alt+shift+F10; do
+  xdotool key "$keys"
+  sleep 0.5
+  if menu_open; then
+    fail "$keys opened a menu"
+    xdotool key Escape
+    wait_until 10 menu_closed || true
+  fi
+done
+expect_focus Button2 "after Ctrl+Shift+F10 and Alt+Shift+F10"
+xdotool key shift+F10
+if wait_until 10 menu_open; then
+  read -r ml mt _ <<<"$(probe menu)"
+  ((ml == cx && mt == cy)) || fail "Shift+F10 on a button opened the menu at ($ml, $mt), not at ($cx, $cy)"
+  xdotool key Escape
+  wait_until 10 menu_closed || fail "Esc did not close the window's menu"
+else
+  fail "Shift+F10 on a button opened no menu"
+fi
+expect_focus Button2 "after the window's menu"
+xdotool key Tab
+expect_focus Memo1 "Tab from Button2, after the menu"
+xdotool key shift+F10
+if wait_until 10 menu_open; then
+  xdotool key Escape
+  wait_until 10 menu_closed || fail "Esc did not close the field's menu"
+else
+  fail "Shift+F10 in a field opened no menu"
+fi
+xdotool key shift+Tab
+expect_focus Button2 "Shift+Tab from Memo1, after its menu"
 xdotool key Tab
 
 # Double-click empties the row and resets its result; the other row stays.
@@ -207,7 +247,6 @@ tr -d '\r' <"$work/opened" | grep -qi '\\run\\Valcorin.txt$' || fail "F1 asked f
 sleep 0.5
 (($(opened_count) == 1)) || fail "Shift+F1 asked for the help text too"
 back_to_window
-menu_open() { probe menu >/dev/null; }
 xdotool mousemove "$((cx + 220))" "$((cy + 60))" click 3
 if wait_until 10 menu_open; then
   read -r ml mt mw mh <<<"$(probe menu)"
