@@ -226,9 +226,9 @@ class Win32Driver(Driver.Driver):
             name = CHARACTER_KEYS.get(key, key)
         else:
             name = KEY_NAMES.get(key, key)
+        held = [MODIFIER_NAMES[modifier] for modifier in modifiers]
         self.to_foreground()
-        subprocess.run(["xdotool", "key", "+".join([MODIFIER_NAMES[m] for m in modifiers] + [name])],
-                       check=True)
+        subprocess.run(["xdotool", "key", "+".join(held + [name])], check=True)
 
     def type(self, text):
         self.to_foreground()
@@ -267,23 +267,24 @@ class Win32Driver(Driver.Driver):
     def read_state(self):
         return json.loads(self.run_probe("state", windows_path(self.help_log)))
 
-    @staticmethod
-    def viewer_running():
+    def viewer_running(self):
         """Whether a help viewer the shell started is still at work: a Wine
-        process of HelpStub.exe (the program itself, or Wine's loader just
-        starting it)."""
+        process of HelpStub.exe in this prefix (the program itself, or
+        Wine's loader just starting it)."""
+        prefix = b"WINEPREFIX=" + os.fsencode(self.prefix)
         for entry in Path("/proc").iterdir():
             if not entry.name.isdigit():
                 continue
             try:
                 words = (entry / "cmdline").read_bytes().split(b"\0")[:3]
+                names = [word.replace(b"\\", b"/").rsplit(b"/", 1)[-1].strip(b'"').lower()
+                         for word in words]
+                viewer = names[0] == b"helpstub.exe" or (
+                    names[0] in WINE_LOADERS and b"helpstub.exe" in names[1:])
+                if viewer and prefix in (entry / "environ").read_bytes().split(b"\0"):
+                    return True
             except OSError:
                 continue
-            names = [word.replace(b"\\", b"/").rsplit(b"/", 1)[-1].strip(b'"').lower()
-                     for word in words]
-            if names and (names[0] == b"helpstub.exe" or
-                          (names[0] in WINE_LOADERS and b"helpstub.exe" in names[1:])):
-                return True
         return False
 
     def state(self):
