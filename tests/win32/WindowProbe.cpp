@@ -57,6 +57,17 @@
 //                            area, its text and its button, each
 //                            "NAME LEFT TOP RIGHT BOTTOM" on the screen
 //   WindowProbe box-close    posts SC_CLOSE to the box, as its close box does
+//   WindowProbe state [LOG]  all a user sees of the window, once it has handled
+//                            what was sent to it, as one JSON line: each entry
+//                            field's text (line breaks as "\n") and selection
+//                            (in code points of that text), both results, the
+//                            focus (null while a box or a menu has it), the
+//                            open box ("error" with its icon, "plain"
+//                            without) and its text, the open popup menu
+//                            ("Aide" for the window's own, "edit" for an
+//                            entry field's), the help requests (the lines of
+//                            the help viewer's LOG, 0 without one) and the
+//                            last announcement (null for none)
 //
 // Exit status 0, 1 for a mismatch, 2 when the window or box is not there.
 
@@ -564,6 +575,181 @@ int BoxCommand(const std::string& command) {
   return 2;
 }
 
+// The state command's parts.
+
+// `text` as a JSON string.
+std::string JsonString(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (byte == '"' || byte == '\\') {
+      quoted += '\\';
+      quoted += byte;
+    } else if (byte == '\n') {
+      quoted += "\\n";
+    } else if (code < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+      quoted += escaped;
+    } else {
+      quoted += byte;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string JsonStringOrNull(const std::string& text) {
+  return text.empty() ? "null" : JsonString(text);
+}
+
+// `text` with each line break ("\r\n") as "\n".
+std::wstring WithUnixLineBreaks(const std::wstring& text) {
+  std::wstring shown;
+  for (std::size_t index = 0; index < text.size(); ++index)
+    if (!(text[index] == L'\r' && index + 1 < text.size() && text[index + 1] == L'\n'))
+      shown += text[index];
+  return shown;
+}
+
+// The code points of `text` before its UTF-16 offset `offset`, a line
+// break ("\r\n") counting as one.
+int CodePointsBefore(const std::wstring& text, std::size_t offset) {
+  int count = 0;
+  for (std::size_t index = 0; index < offset && index < text.size(); ++index) {
+    const wchar_t unit = text[index];
+    const bool breakStart = unit == L'\r' && index + 1 < text.size() && text[index + 1] == L'\n';
+    const bool secondHalf = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (!breakStart && !secondHalf) ++count;
+  }
+  return count;
+}
+
+// An entry field as a user reads it: its text with each line break as one
+// "\n", and its selection in code points of that text. EM_GETSEL's answer
+// carries both ends, as the fields are far shorter than 65536.
+std::string EntryFieldJson(HWND field) {
+  const std::wstring text = TextOf(field);
+  DWORD_PTR selection = 0;
+  SendMessageTimeoutW(field, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selection);
+  return "{\"text\": " + JsonString(Utf8(WithUnixLineBreaks(text))) + ", \"selection\": [" +
+         std::to_string(CodePointsBefore(text, LOWORD(selection))) + ", " +
+         std::to_string(CodePointsBefore(text, HIWORD(selection))) + "]}";
+}
+
+struct ProcessWindowSearch {
+  DWORD process;
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK FindVisibleOfProcess(HWND candidate, LPARAM search) {
+  auto& wanted = *reinterpret_cast<ProcessWindowSearch*>(search);
+  DWORD process = 0;
+  GetWindowThreadProcessId(candidate, &process);
+  if (process != wanted.process || ClassOf(candidate) != wanted.className ||
+      !IsWindowVisible(candidate))
+    return TRUE;
+  wanted.found = candidate;
+  return FALSE;
+}
+
+// The visible top-level window of a class that the program of `main` shows.
+HWND VisibleWindowOfProgram(HWND main, const wchar_t* className) {
+  ProcessWindowSearch search{0, className, nullptr};
+  GetWindowThreadProcessId(main, &search.process);
+  EnumWindows(&FindVisibleOfProcess, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string BoxJson(HWND main) {
+  HWND box = VisibleWindowOfProgram(main, MessageBoxClassName);
+  if (box == nullptr) return "null";
+  BoxContent content;
+  EnumChildWindows(box, &ReadBoxControl, reinterpret_cast<LPARAM>(&content));
+  return std::string("{\"kind\": ") + (content.icon ? "\"error\"" : "\"plain\"") +
+         ", \"text\": " + JsonString(Utf8(WithUnixLineBreaks(content.text))) + "}";
+}
+
+// The open popup menu: "Aide" for the window's own menu, whose one item
+// reads "&Aide" (its shortcut after a tab), "edit" for any other, which is
+// an entry field's editing menu; empty while none is open. Wine keeps a
+// menu's items in the process that made it, out of another's reach (and
+// its accessible object has no items): there the menu is told by its rows,
+// one for the window's own, eight for an editing menu.
+std::string OpenMenu(HWND main) {
+  constexpr UINT GetMenuHandle = 0x01E1;  // MN_GETHMENU
+  HWND menuWindow = VisibleWindowOfProgram(main, PopupMenuClassName);
+  if (menuWindow == nullptr) return "";
+  DWORD_PTR menu = 0;
+  SendMessageTimeoutW(menuWindow, GetMenuHandle, 0, 0, SMTO_ABORTIFHUNG, 2000, &menu);
+  wchar_t item[64] = {};
+  if (GetMenuStringW(reinterpret_cast<HMENU>(menu), 0, item, static_cast<int>(std::size(item)),
+                     MF_BYPOSITION) > 0) {
+    std::wstring caption = item;
+    caption = caption.substr(0, caption.find(L'\t'));
+    std::erase(caption, L'&');
+    return caption == L"Aide" ? "Aide" : "edit";
+  }
+  RECT bounds{};
+  GetWindowRect(menuWindow, &bounds);
+  const bool oneRow = bounds.bottom - bounds.top < 2 * GetSystemMetrics(SM_CYMENU);
+  return oneRow ? "Aide" : "edit";
+}
+
+// The layout id of the window's control with the focus, "Form1" for the
+// window itself, empty while a box or a menu has it.
+std::string FocusName(HWND main, bool menuOpen) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (menuOpen || !GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) ||
+      (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0)
+    return "";
+  if (info.hwndFocus == main) return "Form1";
+  if (info.hwndFocus == nullptr || GetParent(info.hwndFocus) != main) return "";
+  const int index = GetDlgCtrlID(info.hwndFocus) - FirstControlId;
+  if (index < 0 || index >= static_cast<int>(Components.size())) return "";
+  return NameAt(static_cast<std::size_t>(index));
+}
+
+// The lines of the help viewer's log, one a request.
+int HelpRequests(const char* log) {
+  if (log == nullptr) return 0;
+  std::FILE* file = std::fopen(log, "r");
+  if (file == nullptr) return 0;
+  int lines = 0;
+  for (int character = std::fgetc(file); character != EOF; character = std::fgetc(file))
+    if (character == '\n') ++lines;
+  std::fclose(file);
+  return lines;
+}
+
+std::string AnnouncedText(HWND main) {
+  IAccessible* object = ClientObjectOf(GetDlgItem(main, AnnouncementControlId));
+  if (object == nullptr) return "";
+  const std::string text = AccessibleText(object, &IAccessible::get_accName);
+  object->Release();
+  return text == "-" ? "" : text;
+}
+
+// The window answers a sent message only between the messages it handles:
+// once it has, what was sent to it before is handled.
+int PrintState(HWND main, const char* helpLog) {
+  SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr);
+  const std::string menu = OpenMenu(main);
+  const std::string entries[] = {EntryFieldJson(ControlNamed(main, "Memo1")),
+                                 EntryFieldJson(ControlNamed(main, "Memo2"))};
+  std::printf(
+      "{\"Memo1\": %s, \"Memo2\": %s, \"Label5\": %s, \"Label6\": %s, \"focus\": %s, "
+      "\"box\": %s, \"menu\": %s, \"help\": %d, \"announced\": %s}\n",
+      entries[0].c_str(), entries[1].c_str(),
+      JsonString(Utf8(TextOf(ControlNamed(main, "Label5")))).c_str(),
+      JsonString(Utf8(TextOf(ControlNamed(main, "Label6")))).c_str(),
+      JsonStringOrNull(FocusName(main, !menu.empty())).c_str(), BoxJson(main).c_str(),
+      JsonStringOrNull(menu).c_str(), HelpRequests(helpLog),
+      JsonStringOrNull(AnnouncedText(main)).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -572,7 +758,8 @@ int main(int argc, char* argv[]) {
         stderr,
         "usage: %s layout|scaled-layout|dpi|text ID|bounds ID|scrollbars|focus|box|menu|"
         "settings|tree|syscommand WINDOW COMMAND|enabled|launch SHOW PROGRAM|end-session|box-owner|"
-        "box-children|box-frame|box-geometry|box-close|accessible ID|announced|listen N S\n",
+        "box-children|box-frame|box-geometry|box-close|accessible ID|announced|listen N S|"
+        "state [LOG]\n",
         argv[0]);
     return 2;
   }
@@ -620,6 +807,7 @@ int main(int argc, char* argv[]) {
   }
   if (command == "end-session") return EndSession(window);
   if (command == "focus") return PrintFocus(window);
+  if (command == "state") return PrintState(window, argc == 3 ? argv[2] : nullptr);
   if (command == "announced") return PrintAnnounced(window);
   if (command == "accessible" && argc == 3) {
     HWND control = ControlNamed(window, argv[2]);
