@@ -29,10 +29,10 @@ FOLDERS = {"qt": "qt", "win32": "win32", "page": "web"}
 def load_driver(name, args):
     """The named front-end's driver, made from `args`."""
     path = HERE.parent / FOLDERS[name] / "BehaviourDriver.py"
-    spec = importlib.util.spec_from_file_location(f"{FOLDERS[name]}_behaviour_driver", path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(f"{FOLDERS[name]}_behaviour_driver", path)
+    module = importlib.util.module_from_spec(found)
     sys.path.insert(0, str(path.parent))
-    spec.loader.exec_module(module)
+    found.loader.exec_module(module)
     return module.make_driver(args)
 
 

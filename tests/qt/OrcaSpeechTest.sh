@@ -4,11 +4,10 @@
 # euros field at start, each result spoken after Enter, the four controls
 # named on Tab, each box's message read once, nothing announced after the
 # refusal box (it said why), the context menus and their "Aide"; then a
-# second Orca started
-# after the program, with the accessibility bus already up and switched off,
-# as a desktop has it before its user turns the screen reader on; last, the
-# program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0, which must keep
-# it off that bus.
+# second Orca started after the program, with the accessibility bus already
+# up and switched off, as a desktop has it before its user turns the screen
+# reader on; last, the program started with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=0, which must keep it off that bus.
 #
 # Orca runs under fr_FR.UTF-8, as a French user runs it (tests/OrcaSession.sh
 # sets up its session, its own HOME and XDG folders, D-Bus session and PID
